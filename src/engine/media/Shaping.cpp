@@ -1,0 +1,60 @@
+#include "engine/media/Shaping.h"
+
+#include <QStringList>
+#include <fribidi.h>
+
+#include <algorithm>
+
+namespace skyvale::Shaping {
+namespace {
+
+constexpr char16_t ArabicIndicZero = 0x0660;
+
+bool IsTashkeel(QChar unit)
+{
+    constexpr char16_t Fathatan = 0x064B, WavyHamzaBelow = 0x065F, SuperscriptAlef = 0x0670;
+    return (unit >= Fathatan && unit <= WavyHamzaBelow) || unit == SuperscriptAlef;
+}
+
+bool IsRightToLeft(uint letter)
+{
+    return FRIBIDI_IS_RTL(fribidi_get_bidi_type(letter));
+}
+
+QString ShapeLine(const QString& line)
+{
+    const QList<uint> logical = line.toUcs4();
+    if (std::ranges::none_of(logical, IsRightToLeft))
+        return line;
+    QList<uint> visual(logical.size());
+    auto length = FriBidiStrIndex(logical.size());
+    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    if (!fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, nullptr, nullptr))
+        return line;
+    // Besides the direction marks, this drops the filler that each ligature leaves behind.
+    length = fribidi_remove_bidi_marks(visual.data(), length, nullptr, nullptr, nullptr);
+    QString shaped;
+    for (const char32_t letter : visual.first(std::max(length, 0)))
+        shaped += QChar::fromUcs4(letter);
+    return shaped;
+}
+
+} // namespace
+
+QString ShapeArabic(const QString& text, bool showTashkeel, bool useHinduNumbers)
+{
+    QString plain = text;
+    plain.removeIf([&](QChar unit) { return unit == u'\r' || (!showTashkeel && IsTashkeel(unit)); });
+    if (useHinduNumbers) {
+        for (QChar& unit : plain) {
+            if (unit >= u'0' && unit <= u'9')
+                unit = QChar(ArabicIndicZero + unit.digitValue());
+        }
+    }
+    QStringList lines = plain.split(u'\n');
+    for (QString& line : lines)
+        line = ShapeLine(line);
+    return lines.join(u'\n');
+}
+
+} // namespace skyvale::Shaping
