@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextBlock.h"
+
+namespace skyvale {
+
+/// A text on the screen: what `UiText` and `RichText` share.
+///
+/// A paragraph that was already shaped for display (it holds Arabic presentation forms) is drawn strictly from left
+/// to right. Arabic in reading order, as players type it and other devices send it, is ordered and joined here.
+class Label : public Graphic {
+public:
+    QString text;
+    QString font = "Noto Sans";
+    int fontSize = 28;
+    bool bold = false;
+    Alignment alignment = Alignment::MiddleLeft;
+    bool wrap = true;
+    /// Reads <color=#RRGGBB>, <size=N> and <u>. Pass outside text through `EscapeMarkup` first. When off, every
+    /// character is shown as it is.
+    bool markup = false;
+
+    /// Draws at the largest size between these two at which the text fits, in place of `fontSize`.
+    bool bestFit = false;
+    int bestFitMin = 16;
+    int bestFitMax = 40;
+
+    /// Slides the drawn text sideways; an input field keeps its caret in view with it.
+    float shift = 0;
+
+    // These describe the present text in the present rectangle, whether or not it is shown.
+
+    /// For each line, the index in `text` of its first character. An empty paragraph is one line.
+    std::vector<int> LineStarts();
+    int BestFitSize();
+    bool Overflows();
+    /// The text without its markup.
+    QString PlainText() const;
+    std::shared_ptr<const TextBlock> Block();
+
+    float PreferredWidth() override;
+    float PreferredHeight(float width) override;
+    void Draw(DrawList& list, const DrawState& state) override;
+
+private:
+    TextStyle Style(int size, float width) const;
+    std::shared_ptr<const TextBlock> BlockFor(const TextStyle& style);
+    std::shared_ptr<const TextBlock> BlockIn(QSizeF box);
+    int BestFitSizeIn(QSizeF box);
+
+    /// Measuring and drawing ask for the same few layouts every frame.
+    std::vector<std::shared_ptr<const TextBlock>> recent_;
+    struct {
+        QString text;
+        TextStyle style;
+        float height = 0;
+        int smallest = 0;
+        int size = 0;
+    } fitted_;
+};
+
+/// The text of most screens. In Arabic it is shown through a twin.
+class UiText final : public Label {};
+
+/// The text of messages and underlined links. In Arabic it is reshaped in place.
+class RichText final : public Label {};
+
+} // namespace skyvale
