@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/Node.h"
+#include "scenes/Wording.h"
+
+// The recipes that every screen is made of. Each adds one child to `parent` and returns it for further settings.
+// Texts and icons pick their own ink: dark on a card, light on the sky.
+
+namespace skyvale {
+
+/// The pictures with these tags are replaced by the campaign's.
+inline const QString LogoTag = "Logo";
+inline const QString BackdropTag = "Backdrop";
+
+// Surfaces
+
+/// A canvas at the top of a scene.
+Node Layer(Node root, const QString& name);
+/// The sky, filling `parent`.
+Widget<Image> Backdrop(Node parent);
+/// Fills `parent` and keeps presses from what lies beneath. It shows the sky of the scene.
+Node View(Node parent, const QString& name);
+/// A view with a sky of its own, which hides the views beneath it.
+Node OpaqueView(Node parent, const QString& name);
+/// A centred column for the contents of a view, clear of the corner buttons. It scrolls when the window is too low.
+Node Page(Node view);
+/// A bright, padded column.
+Node Card(Node parent, const QString& name = "Card");
+/// A dark, see-through, padded column.
+Node Pane(Node parent, const QString& name = "Pane");
+/// Makes the texts on `surface` dark, as on a card.
+Node Bright(Node surface);
+
+/// A card over a dimmed screen. `root` is what to show and hide; it starts hidden.
+struct DialogParts {
+    Node root;
+    Node card;
+};
+DialogParts Dialog(Node parent, const QString& name);
+
+/// Rows go into `content`, a column.
+struct ScrollParts {
+    Widget<ScrollView> view;
+    Node content;
+};
+ScrollParts ScrollArea(Node parent, const QString& name);
+
+/// Takes up the room that is left in a row or column.
+Node Spacer(Node parent);
+
+// Texts, centred until told `.Left()`
+
+Widget<UiText> Title(Node parent, const Wording& wording);
+Widget<UiText> Heading(Node parent, const Wording& wording);
+Widget<UiText> Body(Node parent, const Wording& wording = {});
+Widget<UiText> Note(Node parent, const Wording& wording = {});
+Widget<RichText> RichBody(Node parent, const Wording& wording = {});
+/// Lists a text that only code shows, so that campaigns can translate it.
+void DeclareText(Node parent, const Wording& wording);
+
+// Pictures
+
+/// `Art(page, "Trophy", "art/trophy.svg")`
+Widget<Image> Art(Node parent, const QString& name, const QString& asset = {});
+Widget<Image> Logo(Node parent);
+/// One of assets/icons.
+Sprite IconSprite(const QString& icon);
+Widget<Image> Icon(Node parent, const QString& icon, float size = 48);
+Widget<Image> Spinner(Node parent);
+/// Returns the part that fills; its parent is the track.
+Widget<Image> ProgressBar(Node parent, const QString& name);
+
+// Controls. A button's text is its child "Label" and its icon the child "Icon".
+
+/// The one main action of a screen.
+Widget<Button> PrimaryButton(Node parent, const QString& name, const Wording& wording, const QString& icon = {});
+Widget<Button> SecondaryButton(Node parent, const QString& name, const Wording& wording, const QString& icon = {});
+/// Declines, goes back or leads aside.
+Widget<Button> QuietButton(Node parent, const QString& name, const Wording& wording, const QString& icon = {});
+Widget<Button> IconButton(Node parent, const QString& name, const QString& icon);
+/// An icon button in the top bar; `slot` counts from the corner, which is `UpperLeft` or `UpperRight`.
+Widget<Button> CornerButton(Node view, const QString& name, const QString& icon, Alignment corner, int slot = 0);
+/// The arrow named "Back" in the top left corner.
+Widget<Button> BackButton(Node view);
+/// A button with nothing on it yet but `face`.
+Widget<Button> BareButton(Node parent, const QString& name, const Sprite& face = {});
+
+Widget<InputField> Field(Node parent, const QString& name, const Wording& placeholder);
+Widget<RichInputField> RichField(Node parent, const QString& name, const Wording& placeholder);
+Widget<Toggle> Checkbox(Node parent, const QString& name, const Wording& wording);
+Widget<Dropdown> Select(Node parent, const QString& name);
+
+} // namespace skyvale
