@@ -77,7 +77,7 @@ ICONS = {
     "cards": place(30, 25, path("M-7-17H7Q12-17 12-12V12Q12 17 7 17H-7Q-12 17-12 12V-12Q-12-17-7-17Z"
                                 "M0-8L6 0L0 8L-6 0Z", WHITE, fill_rule="evenodd"), turn=10)
              + line("M16 9L8 11Q4 12 5 16L10 38", 4),
-    "ring": line("M24 5V20M24 35V43M14 43H34") + line("M16 17C-1 21 4 33 24 33C44 33 49 21 32 17", 5),
+    "ring": line("".join(arc(24, 24, 18, start, start + 58) for start in (-29, 61, 151, 241)), 5.5) + dot(24, 24, 6),
     "help": hoop(24, 24, 19.5, 4) + line("M18 19C18 11 31 12 30 19C29.5 23 24 23 24 27", 4) + dot(24, 34, 2.7),
     "video": rect(3, 11, 29, 26, WHITE, 6) + solid("M36 21L43 15V33L36 27Z"),
     "keyboard": frame(4, 10, 40, 28, 5) + line("M16 31H32", 3.5)

@@ -70,11 +70,11 @@ def twilight(width, height):
             + rect(0, 0, width, height, "url(#twilight)"))
 
 
-def sky():
+def valley():
     """A tall window sees the middle column and a wide one the middle band; each gets islands of its own."""
     wood, rock, turf = "#271A5C", "#2A1C62", "#5F45AC"
-    return document(
-        1280, 1280, twilight(1280, 1280), stars(1280, 900, 190, seed=4), moon(890, 372, 1.0),
+    return group(
+        twilight(1280, 1280), stars(1280, 900, 190, seed=4), moon(890, 372, 1.0),
         *(cloud(x, y, scale, "#B9A2FF", opacity=0.08)
           for x, y, scale in [(330, 210, 1.3), (130, 520, 1.5), (1130, 560, 1.2), (985, 425, 0.8), (400, 730, 1.1)]),
         *(cloud(x, y, scale, ROSE, opacity=0.11)
@@ -90,6 +90,10 @@ def sky():
           [(90, 1186, 1.5), (318, 1204, 1.5), (362, 1214, 1.1), (930, 1226, 1.2), (972, 1218, 1.7), (1190, 1190, 1.4)]),
         cottage(850, 1238, 0.9, "#211757"),
         path("M0 1180Q240 1170 440 1226T860 1232Q1080 1180 1280 1184V1280H0Z", "#211757"))
+
+
+def sky():
+    return document(1280, 1280, valley())
 
 
 def lettering(color, width):
