@@ -36,7 +36,7 @@ def cottage(x, y, scale, color):
 
 def island(x, y, scale, rock, turf, *dwellers):
     return place(x, y, blob("M-92 6L-72 44L-52 50L-34 88L-16 82L2 124L26 76L44 80L60 42L76 36L92 6Z", rock, 8),
-                 blob("M2 124L26 76L44 80L60 42L76 36L92 6H30L14 60Z", NIGHT, 4, opacity=0.2),
+                 path("M2 128L5 127L28 81L46 84L63 45L79 39L96 6H30L14 60Z", NIGHT, opacity=0.2),
                  path("M-92-4Q0-16 92-4C108 0 104 18 88 16Q74 28 58 17Q38 32 18 18Q-4 30-24 18Q-44 32-62 17"
                       "Q-76 26-88 16C-104 18-108 0-92-4Z", turf), *dwellers, scale=scale)
 
