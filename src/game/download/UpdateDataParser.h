@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/content/CampaignRecords.h"
+
+namespace skyvale {
+
+/// Asks the content service for its campaigns, keeps those meant for this game and hands them to the media download.
+/// It also watches over whether the device has anything to play.
+class UpdateDataParser : public Component {
+public:
+    static inline Ref<UpdateDataParser> Instance;
+    /// Raised with false and no text for a request that failed or found no campaign, and with true and the service's
+    /// whole answer after the media of each campaign.
+    static inline Event<bool, QString> onUpdateFinished;
+
+    /// What the last successful request kept. Never null.
+    SharedCampaigns campaignsUpdateData = std::make_shared<CampaignsUpdateData>();
+    /// Made from the content service's address unless the scene sets it.
+    QString campaignsDownloadLink;
+    /// True while playable content is missing.
+    bool needToCheckAPIData = false;
+    QString resultsJson;
+
+    const SharedCampaigns& campaignsUpdateDataObj() const { return campaignsUpdateData; }
+    const QString& ApiDownloadLink() const { return campaignsDownloadLink; }
+
+    /// Refused while a download runs.
+    void DownloadCampainUpdData();
+    void DownloadConfirmationInputResult(bool continueDownloading);
+    void ShowHideDownloadConfirmation(bool activeStatus);
+    void UpdateDownloadProgress(const QString& progressTextIdentifier, float progressVal);
+    void finishDownload();
+
+    bool IsCampaingInfoMissing() const;
+    QString CheckCampaignMissingData() const;
+    void CheckCampaignMissingData_And_ShowAlert();
+
+    /// -1 when the device has no such note.
+    static int GetCampaignIDByName(const QString& name);
+
+private:
+    void Awake() override;
+};
+
+} // namespace skyvale
