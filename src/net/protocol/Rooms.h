@@ -75,12 +75,8 @@ struct ListedRoom {
 struct Hello {
     std::uint16_t version = Version;
     std::string gameVersion;
-    std::string nickname;
     bool wantsStatistics = false;
-    static void Fields(auto& m, auto& io)
-    {
-        io(m.version)(m.gameVersion, MaxKey)(m.nickname, MaxName)(m.wantsStatistics);
-    }
+    static void Fields(auto& m, auto& io) { io(m.version)(m.gameVersion, MaxKey)(m.wantsStatistics); }
 };
 
 struct SetNickname {

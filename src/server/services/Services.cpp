@@ -1,0 +1,28 @@
+#include "server/services/Services.h"
+
+#include "net/protocol/Chat.h"
+#include "net/protocol/Rooms.h"
+#include "server/services/ChatService.h"
+#include "server/services/RoomService.h"
+
+namespace skyvale::server {
+
+Services::Services([[maybe_unused]] const ServiceSettings& settings)
+{
+    byPath_.emplace(net::protocol::rooms::Path, MakeRoomService());
+    byPath_.emplace(net::protocol::chat::Path, MakeChatService());
+}
+
+Service* Services::Find(std::string_view path) const
+{
+    const auto found = byPath_.find(path);
+    return found == byPath_.end() ? nullptr : found->second.get();
+}
+
+void Services::Flush()
+{
+    for (const auto& [path, service] : byPath_)
+        service->Flush();
+}
+
+} // namespace skyvale::server
