@@ -28,7 +28,7 @@ public:
     AudioClip() = default;
     AudioClip(const QString& name, Pcm pcm);
 
-    /// A sound in the assets folder, as in "sounds/Correct.wav". It costs nothing until it is first heard, and is then
+    /// A sound in the assets folder, as in "sounds/correct.wav". It costs nothing until it is first heard, and is then
     /// decoded in the background.
     static AudioClip BuiltIn(const QString& name);
 
