@@ -1,3 +1,5 @@
+#include "engine/media/Mixer.h"
+
 #include <QGuiApplication>
 #include <gmock/gmock.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv)
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
+    skyvale::Mixer::UseDevices(false);
     return RUN_ALL_TESTS();
 }

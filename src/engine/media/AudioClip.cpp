@@ -26,7 +26,8 @@ struct AudioClip::Sound {
     }
 };
 
-AudioClip::AudioClip(const QString& name, Pcm pcm) : sound_(std::make_shared<Sound>(name, std::move(pcm), true, true)) {}
+AudioClip::AudioClip(const QString& name, Pcm pcm) : sound_(std::make_shared<Sound>(name, std::move(pcm), true, true))
+{}
 
 AudioClip AudioClip::BuiltIn(const QString& name)
 {

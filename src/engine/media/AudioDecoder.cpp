@@ -66,15 +66,13 @@ private:
             return;
         stall_.start();
         const QAudioBuffer buffer = decoder_.read();
-        samples_.insert(samples_.end(), buffer.constData<int16_t>(), buffer.constData<int16_t>() + buffer.sampleCount());
+        samples_.insert(samples_.end(), buffer.constData<int16_t>(),
+                        buffer.constData<int16_t>() + buffer.sampleCount());
         if (samples_.size() > MaxSamples)
             Fail("it is too long");
     }
 
-    void End()
-    {
-        samples_.empty() ? Fail("it holds no sound") : Deliver(Compacted(std::move(samples_)));
-    }
+    void End() { samples_.empty() ? Fail("it holds no sound") : Deliver(Compacted(std::move(samples_))); }
 
     void Fail(const QString& reason)
     {

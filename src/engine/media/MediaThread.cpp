@@ -43,7 +43,8 @@ MediaThread::MediaThread(const QString& name) : home_(new QObject)
 
 void MediaThread::Post(std::function<void(QObject& home)> work)
 {
-    QMetaObject::invokeMethod(home_, [home = home_, work = std::move(work)] { work(*home); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        home_, [home = home_, work = std::move(work)] { work(*home); }, Qt::QueuedConnection);
 }
 
 void ChooseMediaBackend()

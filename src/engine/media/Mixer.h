@@ -51,7 +51,8 @@ bool UsesDevices();
 /// Takes the next interleaved stereo samples. The speaker does this; with the devices off a test may do it instead.
 /// Tells whether anything is still playing.
 bool Mix(std::span<int16_t> stereo);
-/// Ends every clip that does not loop. Without a speaker they would pile up, and all sound at once when one is plugged in.
+/// Ends every clip that does not loop. Without a speaker they would pile up, and all sound at once when one is plugged
+/// in.
 void SkipClips();
 
 } // namespace Mixer

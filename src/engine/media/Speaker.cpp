@@ -16,7 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int Channels = 2;
-/// Three of the periods in which Qt feeds the device: a sound follows its tap at once, and one late period is not heard.
+/// Three of the periods in which Qt feeds the device: a sound follows its tap at once, and one late period is not
+/// heard.
 constexpr std::chrono::microseconds Buffered = 60ms;
 /// Longer than the pause between the ticks of a countdown.
 constexpr std::chrono::microseconds SilenceBeforeClosing = 2s;
@@ -54,7 +55,8 @@ protected:
         const bool isPlaying = Mixer::Mix({reinterpret_cast<int16_t*>(data), size / sizeof(int16_t)});
         silence_ = isPlaying ? 0us : silence_ + std::chrono::microseconds(format_.durationForBytes(qint32(size)));
         if (IsUnwanted())
-            QMetaObject::invokeMethod(this, [this] { CloseIfUnwanted(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { CloseIfUnwanted(); }, Qt::QueuedConnection);
         return size;
     }
 
