@@ -66,7 +66,7 @@ def moon(x, y, scale):
 
 
 def twilight(width, height):
-    return (fade("twilight", (0, NIGHT), (0.42, DUSK), (0.76, PLUM), (0.9, "#9A4790"), (0.97, GLOW))
+    return (fade("twilight", (0, NIGHT), (0.42, DUSK), (0.76, PLUM), (0.9, "#94458F"), (1, GLOW))
             + rect(0, 0, width, height, "url(#twilight)"))
 
 
