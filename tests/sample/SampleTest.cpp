@@ -93,8 +93,12 @@ TEST_F(SampleTest, EveryPictureDecodesAndEveryVideoIsThere)
 
 TEST_F(SampleTest, EveryVoiceArchiveFillsAllSevenListsWithClipsThatDecode)
 {
-    const QSet<QString> expected{"correctAnswerVoices",  "wrongAnswerVoices",  "scorredPerfectVoices",
-                                 "scorredOkayVoices",    "scorredBadlyVoices", "startGameVoices",
+    const QSet<QString> expected{"correctAnswerVoices",
+                                 "wrongAnswerVoices",
+                                 "scorredPerfectVoices",
+                                 "scorredOkayVoices",
+                                 "scorredBadlyVoices",
+                                 "startGameVoices",
                                  "correctAnswerAfterSeveralWrongVoices"};
     for (const auto& campaign : campaigns) {
         for (const QString& language : Languages) {
@@ -104,7 +108,8 @@ TEST_F(SampleTest, EveryVoiceArchiveFillsAllSevenListsWithClipsThatDecode)
             ASSERT_TRUE(entries);
             QSet<QString> lists;
             for (const auto& [name, bytes] : *entries) {
-                EXPECT_TRUE(name.startsWith("VoicesHolder/") && AudioClip::FromBytes(bytes, name)) << name.toStdString();
+                EXPECT_TRUE(name.startsWith("VoicesHolder/") && AudioClip::FromBytes(bytes, name))
+                    << name.toStdString();
                 lists << name.section('/', 1, 1);
             }
             EXPECT_EQ(lists, expected);

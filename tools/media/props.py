@@ -1,6 +1,6 @@
 """The single pictures that the idle screen, the quiz, the card game and the tutorial use."""
 
-from characters import face, fox, grin, owl, robot
+from characters import face, fox, grin, owl, rainbow_cloud, robot
 from scenery import balloon, cloud, island, question_mark
 from svg import *
 
@@ -43,7 +43,7 @@ def trophy():
 def splash():
     return document(
         720, 720, halo("aura", "#B9A2FF", 0.45), circle(360, 340, 340, "url(#aura)"),
-        cloud(130, 250, 0.9, "#DCCFFF"), cloud(606, 190, 0.8, "#B9A2FF"), balloon(366, 118, 1.3, turn=6),
+        cloud(112, 276, 0.8, "#DCCFFF"), cloud(612, 206, 0.8, "#B9A2FF"), place(360, 150, rainbow_cloud(), scale=1.4),
         sparkle(170, 110, 20), sparkle(540, 70, 13, WHITE), sparkle(660, 330, 16), sparkle(130, 590, 13, WHITE),
         sparkle(590, 600, 18, ROSE),
         island(360, 440, 2.15, "#7A4FC0", "#4FD8A0"),

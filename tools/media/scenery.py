@@ -61,7 +61,7 @@ def balloon(x, y, scale, turn=0):
 
 def moon(x, y, scale):
     return place(x, y, halo("moonlight", "#B9A2FF", 0.3), circle(0, 0, 150, "url(#moonlight)"),
-                 path("M6-44C-56-46-62 40-2 44C18 45 34 34 40 20C-2 34-28-18 6-44Z", "#8A68C4"),
+                 path("M6-44C-56-46-62 40-2 44C18 45 34 34 40 20C-2 34-28-18 6-44Z", "#8461BE"),
                  scale=scale)
 
 
