@@ -19,7 +19,7 @@ class UiComponent;
 class Component : public Tracked {
 public:
     Component() = default;
-    Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
+    Component(const Component& other) : Tracked(other), copy_(other.copy_), enabled_(other.enabled_) {}
 
     Object& Owner() const { return *owner_; }
 
@@ -91,7 +91,9 @@ private:
 
     /// Brings the component in line with its own and its object's state, making the calls that this takes.
     void Sync();
+    /// Removal has two stages, so that components which go together can still reach each other in `OnDestroy`.
     void TearDown();
+    void Release();
 
     Object* owner_ = nullptr;
     std::unique_ptr<Component> (*copy_)(const Component&) = nullptr;

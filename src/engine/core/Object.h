@@ -132,6 +132,7 @@ private:
     std::unique_ptr<Object> CopyTree(class Cloning& cloning) const;
     void Sync();
     void TearDown();
+    void Remove(Component& component);
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -20,6 +20,8 @@ public:
 
     /// `apply` receives the eased progress, from 0 to 1.
     static Tween& Start(Tracked& target, Property property, float seconds, std::function<void(float)> apply);
+    /// Moves the scale or the position away by `offset` and back. Cut short, it is put back at once.
+    static Tween& Excursion(Object& object, Property property, float seconds, const std::function<Vec2(float)>& offset);
     /// Stops every tween of `target` where it is.
     static void StopAll(const Tracked& target);
 
@@ -32,9 +34,9 @@ public:
 
 private:
     friend class World;
-    friend Tween& StartExcursion(Object&, Property, float, const std::function<Vec2(float)>&);
 
     void Advance(float delta);
+    void Cancel();
 
     AnyRef target_;
     Property property_ = Property::Scale;
@@ -45,7 +47,6 @@ private:
     std::function<void(float)> apply_;
     AnyRef doneOwner_;
     std::function<void()> done_;
-    /// Punches and shakes are put back to rest when they are cut short.
     bool returnsToRest_ = false;
 };
 

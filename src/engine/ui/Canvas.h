@@ -14,8 +14,8 @@ public:
     /// Window pixels per unit.
     float Scale() const;
 
+    void Place() override;
     void Decorate(DrawState& state) override;
-    bool IsOutermost() const;
 };
 
 /// Fades its object with everything below it, and can switch their controls off together.

@@ -28,6 +28,12 @@ struct DrawState {
     bool muted = false;
 
     QRectF Rect() const { return {{}, size}; }
+    void ClipToRect() { clip &= transform.mapRect(Rect()); }
+
+    /// The state of the stage, which is the whole window.
+    static DrawState Of(Object& stage);
+    /// The state of a child that has been placed.
+    DrawState Enter(Object& child) const;
 };
 
 /// One thing to paint: a sprite or a text.
@@ -66,6 +72,8 @@ public:
     void Paint(QPainter& painter, const QRegion& region) const;
 
 private:
+    void Collect(Object& object, const DrawState& state);
+
     std::vector<DrawItem> items_;
 };
 

@@ -50,6 +50,7 @@ private:
     int NextCaretStop(int direction) const;
     int IndexAt(Vec2 screenPoint) const;
     QString Selection() const;
+    qsizetype Limit() const;
     QString Admissible(QString typed, qsizetype room) const;
     void Refresh();
     void KeepCaretInView();

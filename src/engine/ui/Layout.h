@@ -24,7 +24,7 @@ QRectF WindowRectOf(Object& object);
 float PreferredWidthOf(Object& object);
 float PreferredHeightOf(Object& object, float width);
 
-/// Sets `rect.placed` of the children, from the object's own.
+/// Sets `rect.placed` of the children that are shown, from the object's own.
 void PlaceChildren(Object& object);
 /// From an object's units to its parent's, as last placed.
 QTransform LocalTransform(const Object& object);

@@ -20,6 +20,8 @@ public:
     void ScrollBy(float units);
     /// Scrolls every view above `object` just far enough to show it.
     static void Reveal(Object& object);
+    /// Whether a press could land on `object`, if need be after scrolling to it.
+    static bool CanReach(Object& object);
 
     float PreferredHeight(float width) override;
     bool Arrange(QSizeF size) override;
@@ -33,6 +35,7 @@ public:
 
 private:
     void Update() override;
+    void Measure();
 
     float offset_ = 0;
     float range_ = 0;

@@ -14,6 +14,8 @@ class Selectable : public PointerHandler {
 public:
     bool interactable = true;
     bool greyWhenNotInteractable = true;
+    /// Off for a button that serves the field being edited, such as a key of the on-screen keyboard.
+    bool takesFocus = true;
     QColor focusColor = Qt::white;
 
     /// Enabled, shown, interactable, and not switched off by a group above it.

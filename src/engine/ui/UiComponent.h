@@ -20,6 +20,8 @@ public:
     virtual float PreferredHeight(float /*width*/) { return 0; }
     /// A container places the children that do not float, and says so.
     virtual bool Arrange(QSizeF /*size*/) { return false; }
+    /// Has the last word on its own object's place.
+    virtual void Place() {}
 
     /// Changes how its object and everything below it is drawn.
     virtual void Decorate(DrawState&) {}
@@ -32,5 +34,14 @@ public:
     /// When false, a press at that point of the screen passes through its object and everything below it.
     virtual bool AcceptsPointer(Vec2 /*screenPoint*/) const { return true; }
 };
+
+/// Calls `visit` for the enabled UI components of `object`.
+template <class Visit>
+void ForEachUi(const Object& object, Visit visit)
+{
+    for (const auto& component : object.Components())
+        if (UiComponent* ui = component->AsUi(); ui && ui->IsEnabled())
+            visit(*ui);
+}
 
 } // namespace skyvale
