@@ -209,7 +209,7 @@ private:
     void CheckForMasterClient();
     void CheckForStartBtnActivate();
     void CheckActiveVoiceOnRegistrationForDisabling();
-    void DisconnectOnce(bool quitting);
+    static void LeaveRoomAndLobby();
     Sequence DisconnectAndLoad(bool quitting);
 
     SequenceHandle attempt_;

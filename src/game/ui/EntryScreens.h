@@ -11,7 +11,7 @@ class LogoHandler : public Component {
 private:
     void Start() override;
     void startEffect();
-    void startGamme();
+    static void startGamme();
 };
 
 /// Hands over from the idle screen to the registration or to the quiz.
