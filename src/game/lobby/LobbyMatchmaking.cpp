@@ -112,7 +112,7 @@ void LobbyManager2::OnCreatedRoom()
     rooms.SetListedKeys({GAME_NAME_PROP_KEY, ROOM_NAME_PROP_KEY, ROOM_ID_PROP_KEY, CampaignPropertyKey});
 
     ShowPlayersScreen();
-    ClientManager::Instance->StartTimerOnClient(ClientManager::Instance->playersWaitTimeInRoom);
+    ClientManager::Instance->StartTimerOnClient(ClientManager::Instance->playersWaitTimeInRoom());
 }
 
 void LobbyManager2::ReceiveCallForJoiningSpecificRoom(const QString& fullRoomName)

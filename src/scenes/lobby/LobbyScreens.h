@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scenes/GameScene.h"
+
+namespace skyvale {
+
+void BuildIdleScreen(const GameScene& scene);
+void BuildRegistration(const GameScene& scene);
+void BuildHostingScreens(const GameScene& scene);
+void BuildRoomScreen(const GameScene& scene);
+/// The messages and popups of a refused room and of a lost connection.
+void BuildLobbyAlerts(const GameScene& scene);
+
+} // namespace skyvale
