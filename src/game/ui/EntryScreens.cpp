@@ -9,7 +9,6 @@
 namespace skyvale {
 namespace {
 
-constexpr float HalfOfSplash = 1;
 constexpr float IdleStartSeconds = 1;
 constexpr float PressSeconds = 0.1f;
 constexpr float HideDelay = 2;
@@ -18,21 +17,6 @@ constexpr float ReconnectOfferDelay = 7;
 const QString PendingLoad = "_ReconnectBtn";
 
 } // namespace
-
-void LogoHandler::Start()
-{
-    CallAfter("startEffect", HalfOfSplash, [this] { startEffect(); });
-}
-
-void LogoHandler::startEffect()
-{
-    CallAfter("startGamme", HalfOfSplash, startGamme);
-}
-
-void LogoHandler::startGamme()
-{
-    Scenes::Load("GameScene");
-}
 
 Sequence idleScreen::ConnectToServer()
 {

@@ -6,14 +6,6 @@
 
 namespace skyvale {
 
-/// Keeps the splash scene up for two seconds.
-class LogoHandler : public Component {
-private:
-    void Start() override;
-    void startEffect();
-    static void startGamme();
-};
-
 /// Hands over from the idle screen to the registration or to the quiz.
 class idleScreen : public Component {
 public:

@@ -27,13 +27,6 @@ void Tile(Node row, const QString& name, const Wording& wording, const QString& 
 
 } // namespace
 
-void BuildSplashScene(Node root)
-{
-    const Node splash = Layer(root, "Splash").With<LogoHandler>();
-    Backdrop(splash);
-    Logo(splash).Size(560, 320).At(Alignment::MiddleCenter, 0, 40);
-}
-
 void BuildIdleScreen(const GameScene& scene)
 {
     const Node view = View(scene.idle, "IdleScreen");

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float GrowSeconds = 0.2f;
 
-const Wording ConnectionLost{"connectionLostTxt", "No connection"};
+const Wording ConnectionLost{"connectionLostTxt", "Disconnected"};
 const Wording NotNow{"notNowTxt", "Not now"};
 
 /// A strip that is up for as long as the text made in it is shown.
