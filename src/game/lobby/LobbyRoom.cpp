@@ -97,7 +97,8 @@ void LobbyManager2::CheckIsRoomFullAfterJoining()
         return Log::Info("The room is closed already");
 
     bool isNumber = false;
-    const auto typedLimit = std::uint8_t(HostJoinRoomManager::instance->roomMaxPlayersInputfield->text.toInt(&isNumber));
+    const auto typedLimit =
+        std::uint8_t(HostJoinRoomManager::instance->roomMaxPlayersInputfield->text.toInt(&isNumber));
     if (!isNumber)
         return;
     // The field may be left over from a room that this player meant to host; it must not shut someone else's early.

@@ -11,7 +11,8 @@ constexpr float HeroRadius = 56;
 
 void Hero(Node parent)
 {
-    const Node frame = parent.Child("Hero").Size(HeroSize).Background(Theme::Flat(Theme::Rgb(0xFFFFFF, 70), HeroRadius));
+    const Node frame =
+        parent.Child("Hero").Size(HeroSize).Background(Theme::Flat(Theme::Rgb(0xFFFFFF, 70), HeroRadius));
     const auto picture = Art(frame, "SplashImage", "art/splash.svg").Fill(Insets::All(HeroFrame));
     picture->fit = Fit::Cover;
     picture->cornerRadius = HeroRadius - HeroFrame;

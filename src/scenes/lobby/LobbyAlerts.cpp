@@ -33,12 +33,14 @@ void BuildMessages(Node layer, LobbyManager2& lobby, HostJoinRoomManager& hostin
     hosting.roomJoinFailureText = Toast(stack, "HostingError", RichBody);
     lobby.roomErrorMsgTextbox = Toast(stack, "RoomError", RichBody);
     lobby.errorRoomJoiningMsgText = Toast(stack, "JoinError", Body, {"joinFailedTxt", "The room could not be joined"});
-    lobby.dataMissingAlertText = Toast(stack, "DataMissing", Body,
-                                       {"dataMissingTxt", "There is nothing to play yet. Update the content in the settings."});
+    lobby.dataMissingAlertText =
+        Toast(stack, "DataMissing", Body,
+              {"dataMissingTxt", "There is nothing to play yet. Update the content in the settings."});
 
     DeclareText(stack, {"fillAllRequiredFieldsTxt", "Please fill all the required fields"});
     DeclareText(stack, {"enterValidPlayersRoomLimitTxt", "Players should be less then or equal to 4"});
-    DeclareText(stack, {"roomFullTxt", "Room Limit has reached, cannot join this room. Try to join or create another room!"});
+    DeclareText(stack,
+                {"roomFullTxt", "Room Limit has reached, cannot join this room. Try to join or create another room!"});
 }
 
 DialogParts BadNews(Node layer, const QString& name, const Wording& title, const Wording& detail)
@@ -54,8 +56,8 @@ Node BuildDisconnectedPopup(Node layer, LobbyManager2& lobby)
 {
     const auto [popup, card] = BadNews(layer, "DisconnectedPopup", ConnectionLost,
                                        {"disconnectedTxt", "The game is not connected to its server."});
-    const Node reconnect =
-        PrimaryButton(card, "Reconnect", {"reconnectTxt", "Reconnect"}, "refresh").OnClick(lobby, &LobbyManager2::Reconnect);
+    const Node reconnect = PrimaryButton(card, "Reconnect", {"reconnectTxt", "Reconnect"}, "refresh")
+                               .OnClick(lobby, &LobbyManager2::Reconnect);
     const Node trying = BusyLine(card, "Reconnecting", {"reconnectingTxt", "Reconnecting…"});
     QuietButton(card, "CloseDisconnected", NotNow).Hides(popup);
     KeepFresh(popup, [reconnect, trying] { trying->SetActive(!reconnect->IsActive()); });
@@ -65,8 +67,9 @@ Node BuildDisconnectedPopup(Node layer, LobbyManager2& lobby)
 
 Node BuildRoomLostPopup(Node layer, LobbyManager2& lobby)
 {
-    const auto [popup, card] = BadNews(layer, "RoomConnectionLostPopup", ConnectionLost,
-                                       {"roomLostTxt", "The connection to your room was lost, so this game cannot go on."});
+    const auto [popup, card] =
+        BadNews(layer, "RoomConnectionLostPopup", ConnectionLost,
+                {"roomLostTxt", "The connection to your room was lost, so this game cannot go on."});
     PrimaryButton(card, "BackToStart", {"backToStartTxt", "Back to the start"}, "home")
         .OnClick(lobby, &LobbyManager2::RestartScene);
     QuietButton(card, "QuitLostGame", {"quitLostGameTxt", "Quit"}).OnClick(lobby, &LobbyManager2::QuitApplication);

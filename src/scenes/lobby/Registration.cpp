@@ -29,7 +29,12 @@ void BuildFields(Node parent, LobbyManager2& lobby)
 
 Widget<RichText> Link(Widget<Button> button, const Wording& wording)
 {
-    return RichBody(button.Grow(), wording).Named("Label").Markup().Color(Theme::Violet).FontSize(Theme::NoteSize).BestFit();
+    return RichBody(button.Grow(), wording)
+        .Named("Label")
+        .Markup()
+        .Color(Theme::Violet)
+        .FontSize(Theme::NoteSize)
+        .BestFit();
 }
 
 Node BuildConsent(Node parent, const GameScene& scene)

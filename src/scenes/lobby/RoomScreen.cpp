@@ -34,7 +34,8 @@ Node BuildWaitOrStart(Node parent, ClientManager& client)
 {
     const Node panel = Pane(parent, "WaitOrStart").Hidden();
     Body(panel, {"waitOrStartTxt", "Time is up. Start now, or wait for more players?"});
-    PrimaryButton(panel, "StartGame", StartTheGame, "play").OnClick(client, &ClientManager::WaitMoreOnContinue, StartNow);
+    PrimaryButton(panel, "StartGame", StartTheGame, "play")
+        .OnClick(client, &ClientManager::WaitMoreOnContinue, StartNow);
     SecondaryButton(panel, "WaitMore", {"waitMoreTxt", "Wait longer"}, "clock")
         .OnClick(client, &ClientManager::WaitMoreOnContinue, WaitLonger);
     return panel;
@@ -52,8 +53,9 @@ Node BuildPlayerRow(Node parent)
 /// Gives each seat its colour, and the crown to the master, who is always listed first.
 void DecorateRows(const Object& list)
 {
-    for (std::size_t seat = 0; Object* row : list.Children()) {
-        row->Child("Badge").Get<Image>().sprite = Theme::Flat(Theme::Answers[seat % Theme::Answers.size()], Theme::Round);
+    for (std::size_t seat = 0; Object * row : list.Children()) {
+        row->Child("Badge").Get<Image>().sprite =
+            Theme::Flat(Theme::Answers[seat % Theme::Answers.size()], Theme::Round);
         row->Child("Crown").SetActive(seat++ == 0);
     }
 }
@@ -81,8 +83,9 @@ void BuildPlayers(Node parent, LobbyManager2& lobby)
 Node BuildFooter(Node parent, LobbyManager2& lobby)
 {
     const Node footer = parent.Child("Footer").Height(104).Column().Gather(Alignment::MiddleCenter);
-    lobby.startGameBtn = {
-        PrimaryButton(footer, "StartGame", StartTheGame, "play").Hidden().OnClick(lobby, &LobbyManager2::StartGamePlay)};
+    lobby.startGameBtn = {PrimaryButton(footer, "StartGame", StartTheGame, "play")
+                              .Hidden()
+                              .OnClick(lobby, &LobbyManager2::StartGamePlay)};
     const Node waiting = Body(footer, {"waitingForHostTxt", "Waiting for the host to start…"}).Named("WaitingForHost");
     KeepFresh(footer, [waiting] { waiting->SetActive(!Services::Rooms().IsMasterClient()); });
     return footer;
