@@ -16,6 +16,8 @@ struct Settings {
     /// Campaigns, consent documents and reports.
     QString content = server;
     QString voiceKey;
+    /// Where a player who agrees to rate the game is sent.
+    QString ratingPage = content;
 };
 
 /// What outlives every scene and is shared by all managers. The application owns the one object; everything else

@@ -20,6 +20,8 @@ class VideoPlayer;
 class GameManager : public Component {
 public:
     static inline Ref<GameManager> Instance;
+    /// The size of a picture on its tile.
+    static constexpr float FaceScale = 0.7f;
 
     /// Child i is tile i. A tile's first child is its face, with an image and the matched animation.
     Ref<Object> allTitlesGO;
@@ -80,7 +82,8 @@ private:
     void Match(int firstId, int secondId);
     void CoverOpenCards();
     void ShowScore();
-    Sequence After(float seconds, std::function<void()> step);
+    /// Unlike a delayed call, this ends when the board is reset.
+    static Sequence After(float seconds, std::function<void()> step);
 
     int totalMatched = 0;
     int currentPairId = -1;
