@@ -106,7 +106,8 @@ void GameManager::Start()
         if (picture)
             logoSprites[number] = picture;
         else
-            Log::Info(Files::Exists(path) ? "Loading of question image error" : "file doesnt exist SetStoredTexToUI_IMG");
+            Log::Info(Files::Exists(path) ? "Loading of question image error"
+                                          : "file doesnt exist SetStoredTexToUI_IMG");
     }
 }
 

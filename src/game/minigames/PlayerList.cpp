@@ -20,7 +20,8 @@ QString Quoted(QString field)
 
 QByteArray LineOf(const PlayerEntry& player)
 {
-    QStringList fields{player.name, player.email, player.mobile, QString::number(player.score), player.date, player.time};
+    QStringList fields{player.name, player.email, player.mobile, QString::number(player.score),
+                       player.date, player.time};
     std::ranges::transform(fields, fields.begin(), Quoted);
     return fields.join(',').toUtf8();
 }
