@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/services/Service.h"
+
+#include <cstdint>
+#include <deque>
+
+namespace skyvale::server {
+
+/// The messages that wait for one peer, in the order they were added.
+class Outbox {
+public:
+    static constexpr std::size_t MaxBytes = 2 * 1024 * 1024;
+    /// A second of one speaker's voice.
+    static constexpr std::size_t MaxPerishable = 50;
+
+    /// False when the backlog is over the limit already. One large message alone is no sign of a slow peer.
+    bool Add(Message message);
+    /// Makes room by forgetting the oldest perishable message.
+    void AddPerishable(Message message);
+    /// Null when nothing waits.
+    Message Take();
+    void Clear();
+
+private:
+    struct Entry {
+        std::uint64_t number;
+        Message message;
+    };
+
+    std::deque<Entry> lasting_;
+    std::deque<Entry> perishable_;
+    std::uint64_t added_ = 0;
+    std::size_t lastingBytes_ = 0;
+};
+
+} // namespace skyvale::server

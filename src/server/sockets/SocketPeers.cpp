@@ -1,0 +1,238 @@
+#include "server/sockets/SocketPeers.h"
+
+#include "server/services/Outbox.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <netinet/tcp.h>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <utility>
+
+namespace skyvale::server {
+namespace {
+
+namespace websocket = beast::websocket;
+using beast::error_code;
+using namespace std::chrono_literals;
+
+constexpr int PingEveryBeats = 3s / SocketPeers::BeatTime;
+constexpr int SilentBeats = net::protocol::SilenceLimit / SocketPeers::BeatTime;
+constexpr int FarewellBeats = 2s / SocketPeers::BeatTime;
+
+/// A game sped up fifty times streams 500 messages a second, and after a stall they arrive all at once.
+constexpr int RequestsPerBeat = 2000 * SocketPeers::BeatTime / 1s;
+constexpr int RequestBurst = 6000;
+constexpr std::size_t BytesPerRequest = 256;
+
+constexpr std::size_t ReadChunk = 1024;
+
+void Tune(Socket& socket)
+{
+    error_code ignored;
+    socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    // A backlog belongs in the outbox, where stale voice can be thrown away, not in megabytes of kernel buffer.
+    const int unsentBytes = 8 * 1024;
+    setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &unsentBytes, sizeof unsentBytes);
+}
+
+} // namespace
+
+/// One WebSocket. It lives as long as one of its operations is under way.
+class SocketPeers::SocketPeer final : public Peer, public std::enable_shared_from_this<SocketPeer> {
+public:
+    SocketPeer(SocketPeers& owner, Socket socket) : owner_(owner), stream_(std::move(socket))
+    {
+        owner_.peers_.insert(this);
+    }
+
+    ~SocketPeer() override
+    {
+        phase_ = Phase::Closed;
+        session_.reset();
+        owner_.peers_.erase(this);
+    }
+
+    void Start(const HttpRequest& upgrade, Service& service)
+    {
+        Tune(stream_.next_layer());
+        stream_.binary(true);
+        stream_.auto_fragment(false);
+        // The size is checked while reading, so that the peer can be told why it goes.
+        stream_.read_message_max(0);
+        stream_.set_option(websocket::stream_base::decorator(
+            [](websocket::response_type& response) { response.set(http::field::server, "skyvale-server"); }));
+        stream_.control_callback([this](websocket::frame_type, beast::string_view) { Hear(0); });
+        stream_.async_accept(upgrade, [self = shared_from_this(), &service](error_code error) {
+            if (error || self->phase_ != Phase::Opening)
+                return;
+            self->phase_ = Phase::Open;
+            self->session_ = service.Open(*self);
+            self->Read();
+        });
+    }
+
+    void Send(Message message) override
+    {
+        if (phase_ != Phase::Open)
+            return;
+        if (!outbox_.Add(std::move(message)))
+            return Drop(CloseCode::TooSlow, "Too slow to take its messages");
+        Write();
+    }
+
+    void SendPerishable(Message message) override
+    {
+        if (phase_ != Phase::Open)
+            return;
+        outbox_.AddPerishable(std::move(message));
+        Write();
+    }
+
+    void Charge(int requests) override
+    {
+        allowance_ -= requests;
+        if (allowance_ < 0)
+            Drop(CloseCode::Flooding, "Too many messages");
+    }
+
+    void Drop(CloseCode code, std::string_view reason) override
+    {
+        if (phase_ == Phase::Opening)
+            return Abort();
+        if (phase_ != Phase::Open)
+            return;
+        if (code != CloseCode::Shutdown)
+            Report(reason);
+        if (code == CloseCode::TooSlow)
+            outbox_.Clear();
+        phase_ = Phase::Parting;
+        beats_ = 0;
+        farewell_.emplace(static_cast<std::uint16_t>(code));
+        reason = net::protocol::Clip(reason, farewell_->reason.max_size());
+        farewell_->reason.assign(reason.data(), reason.size());
+        // The service that asked may be in the middle of walking a list that this session is in.
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            self->session_.reset();
+            self->Write();
+        });
+    }
+
+    void Beat()
+    {
+        allowance_ = std::min(allowance_ + RequestsPerBeat, RequestBurst);
+        ++beats_;
+        if (phase_ != Phase::Open) {
+            if (beats_ > FarewellBeats)
+                Abort();
+        } else if (beats_ >= SilentBeats) {
+            Drop(CloseCode::Silent, "No sign of life");
+        } else if (beats_ % PingEveryBeats == 0 && !std::exchange(pinging_, true)) {
+            stream_.async_ping({}, [self = shared_from_this()](error_code) { self->pinging_ = false; });
+        }
+    }
+
+private:
+    enum class Phase { Opening, Open, Parting, Closed };
+
+    void Read()
+    {
+        stream_.async_read_some(inbox_, ReadChunk, [self = shared_from_this()](error_code error, std::size_t size) {
+            if (error) {
+                self->Abort();
+                self->session_.reset();
+                return;
+            }
+            self->Hear(size);
+            self->Deliver();
+            self->Read();
+        });
+    }
+
+    void Hear(std::size_t size)
+    {
+        if (phase_ != Phase::Open)
+            return;
+        beats_ = 0;
+        Charge(1 + static_cast<int>(size / BytesPerRequest));
+    }
+
+    void Deliver()
+    {
+        if (!stream_.got_binary())
+            Drop(CloseCode::Malformed, "Messages must be binary");
+        if (inbox_.size() > net::protocol::MaxRequestBytes)
+            Drop(CloseCode::Malformed, "Message too large");
+        if (phase_ == Phase::Open && !stream_.is_message_done())
+            return;
+        if (phase_ == Phase::Open)
+            session_->Receive({static_cast<const char*>(inbox_.data().data()), inbox_.size()});
+        inbox_.clear();
+        if (inbox_.capacity() > 2 * ReadChunk)
+            inbox_.shrink_to_fit();
+    }
+
+    void Write()
+    {
+        if (writing_ || phase_ == Phase::Closed)
+            return;
+        if ((writing_ = outbox_.Take())) {
+            stream_.async_write(asio::buffer(*writing_), [self = shared_from_this()](error_code error, std::size_t) {
+                self->writing_.reset();
+                // What the peer said last may still be unread, so the reading side decides when it is over.
+                if (!error)
+                    self->Write();
+            });
+        } else if (const auto farewell = std::exchange(farewell_, std::nullopt)) {
+            stream_.async_close(*farewell, [self = shared_from_this()](error_code) { self->Abort(); });
+        }
+    }
+
+    void Abort()
+    {
+        phase_ = Phase::Closed;
+        error_code ignored;
+        stream_.next_layer().close(ignored);
+    }
+
+    void Report(std::string_view reason)
+    {
+        error_code unknown;
+        std::cerr << "Dropped " << stream_.next_layer().remote_endpoint(unknown) << ": " << reason << '\n';
+    }
+
+    SocketPeers& owner_;
+    websocket::stream<Socket, false> stream_;
+    std::unique_ptr<Session> session_;
+    Phase phase_ = Phase::Opening;
+    /// Since the last sign of life; while parting, since the drop.
+    int beats_ = 0;
+    int allowance_ = RequestBurst;
+    bool pinging_ = false;
+    beast::flat_buffer inbox_;
+    Outbox outbox_;
+    Message writing_;
+    std::optional<websocket::close_reason> farewell_;
+};
+
+void SocketPeers::Adopt(Socket socket, const HttpRequest& upgrade, Service& service)
+{
+    std::make_shared<SocketPeer>(*this, std::move(socket))->Start(upgrade, service);
+}
+
+void SocketPeers::Beat()
+{
+    for (SocketPeer* peer : peers_)
+        peer->Beat();
+}
+
+void SocketPeers::DropAll(CloseCode code, std::string_view reason)
+{
+    for (SocketPeer* peer : peers_)
+        peer->Drop(code, reason);
+}
+
+} // namespace skyvale::server
