@@ -9,7 +9,7 @@
 namespace skyvale::net {
 
 enum class LoginState { LoggedOut, LoggedIn, LoggingIn, LoggingOut };
-enum class ConnectionState { Disconnected, Connecting, Connected, Disconnecting };
+enum class ConnectionState { Disconnected, Connecting, Connected };
 enum class ChannelType { NonPositional, Positional };
 
 /// How voices fade with distance. Our players have no positions, so everyone is heard as if close by.
