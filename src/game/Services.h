@@ -18,6 +18,10 @@ struct Settings {
     QString voiceKey;
     /// Where a player who agrees to rate the game is sent.
     QString ratingPage = content;
+    /// A web service that answers with the caller's public address. There is none unless one is named.
+    QString addressEcho;
+    /// Any IPv4 address beyond the local network, such as a public DNS server's. Nothing is ever sent to it.
+    QString routeProbe = "192.0.2.1";
 };
 
 /// What outlives every scene and is shared by all managers. The application owns the one object; everything else

@@ -19,6 +19,15 @@ ChannelSession::ChannelSession(LoginSession& login, ChannelId id)
 
 ChannelSession::~ChannelSession() = default;
 
+void ChannelSession::Unsubscribe(const Tracked& owner)
+{
+    propertyChanged.Unsubscribe(owner);
+    for (auto* event : {&participantAdded, &participantRemoving, &speechChanged})
+        event->Unsubscribe(owner);
+    for (auto* event : {&messageReceived, &archiveMessageReceived})
+        event->Unsubscribe(owner);
+}
+
 std::vector<Participant> ChannelSession::Participants() const
 {
     std::vector<Participant> participants;

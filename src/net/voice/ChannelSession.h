@@ -34,6 +34,8 @@ public:
     /// Also for this device's own lines.
     Event<const ChannelTextMessage&> messageReceived;
     Event<const ChannelTextMessage&> archiveMessageReceived;
+    /// From all six.
+    void Unsubscribe(const Tracked& owner);
 
     const ChannelId& Channel() const { return id_; }
     ConnectionState AudioState() const { return audio_; }

@@ -42,8 +42,14 @@ void LoginSession::Logout()
 
 ChannelSession& LoginSession::GetChannelSession(const ChannelId& id)
 {
+    const Ref<ChannelSession> found = FindChannelSession(id);
+    return found ? *found : *channels_.emplace_back(std::make_shared<ChannelSession>(*this, id));
+}
+
+Ref<ChannelSession> LoginSession::FindChannelSession(const ChannelId& id) const
+{
     const auto found = std::ranges::find(channels_, id, &ChannelSession::Channel);
-    return found != channels_.end() ? **found : *channels_.emplace_back(std::make_shared<ChannelSession>(*this, id));
+    return found != channels_.end() ? found->get() : nullptr;
 }
 
 void LoginSession::DeleteChannelSession(const ChannelId& id)

@@ -30,6 +30,7 @@ public:
 
     /// Made, disconnected, when it is first asked for.
     ChannelSession& GetChannelSession(const ChannelId& id);
+    Ref<ChannelSession> FindChannelSession(const ChannelId& id) const;
     /// Disconnects it first.
     void DeleteChannelSession(const ChannelId& id);
     /// Oldest first.

@@ -59,12 +59,14 @@ private:
     Sequence Reconnect();
     void SubscribeToChannel();
     void AppendLine(const QString& line);
+    void HideControls();
 
     std::unique_ptr<net::ChatClient> chatClient;
     QString channelName;
     Ref<AudioSource> audioSource;
     bool isConnectd = false;
     QString preRoomChannel_;
+    bool wasCutOff_ = false;
 };
 
 } // namespace skyvale

@@ -36,6 +36,8 @@ public:
     /// Each has the children "On" and "Off".
     Ref<Object> micBtn;
     Ref<Object> speakerBtn;
+    /// Optional: shown while the device is in no channel, so that open toggles do not pass for a working chat.
+    Ref<Object> connectionLostNote;
     QString m_ChannelNameForRoom;
     AudioClip notifySound;
     bool canShowHeadsetPopup = false;
@@ -68,12 +70,13 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
 
     void OnUserLoggedIn();
     void OnUserLoggedInLobby();
     void OnUserLoggedOut() { OnUserLoggedOutLobby(); }
     void Flip(net::AudioDevices* devices, Object& toggle, bool byPlayer);
-    void MuteBoth(bool muted);
+    void SetMuted(net::AudioDevices* devices, Object& toggle, bool muted);
     void AllowMusic(bool allowed);
 
     Ref<VoiceMatchNetworkManager> _voiceMatchNetworkManager;

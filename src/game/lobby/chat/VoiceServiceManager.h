@@ -99,6 +99,8 @@ private:
     void OnQuit() override { UninitializeVoiceClient(); }
 
     void OnLoginStateChanged(net::LoginState state);
+    /// Tells `failed` when there is no such channel.
+    Ref<net::ChannelSession> Joined(const net::ChannelId& channel, const net::Completion& failed) const;
     void Follow(net::ChannelSession& channel);
     void Drop(net::ChannelSession& channel);
     void OnChannelPropertyChanged(net::ChannelSession& channel, net::ChannelProperty property);
