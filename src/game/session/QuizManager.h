@@ -114,16 +114,18 @@ private:
     Sequence _loadFromJson();
     Sequence _ShowQuestionWithDelay(int id);
     bool IsInQuiz(int id) const;
+    void CloseLastQuestion();
     void SkipQuestion(int id);
     void ShowScore();
     void ShowWaitingPanel(bool forPlayer);
     void StartQuestionTimer();
     void StopQuestionTimer();
     Sequence _StartQuestionTimer(float seconds);
+    void ShowTimeLeft(float seconds);
 
     // Its picture and video: QuestionMedia.cpp
     Sequence _CheckAndLoadDownloadedCategoryImages();
-    void CheckQuestionImageVideo(int id);
+    void CheckQuestionImageVideo();
     void ResetImageSize();
     Sequence ShowVideoQuestion(QString path);
     void HideVideoQuestionView();
@@ -131,17 +133,21 @@ private:
     // Its answer buttons: AnswerButtons.cpp
     Object& AnswerButton(int index) const;
     int AnswerButtonCount() const { return int(answerText.size()); }
-    void DealAnswers(int id);
+    void DealAnswers(std::vector<Answer> answers);
     void _CheckAnswerTextSize();
     Sequence ShowAnswersWithDelay();
     void EnableDisableAnswerBtns(bool state);
     void EmptyText();
+    void StopTyping();
     void Highlight(Object& button);
     void ShowCheckMark(AnswerScript& btn, bool answerCorrect);
+    Sequence ClearMarksSoon();
+    void ShowMark(Object& button, bool isRight);
     void ClearMarks();
 
     // Answering: Answering.cpp
     void Score(int choiceID);
+    void SetAftermath(Sequence wait);
     void RecordOutcome(bool isCorrect);
     void CountUnansweredAsWrong();
     Sequence QuestionFinishForOneUser();
@@ -157,6 +163,7 @@ private:
     Question question_;
     /// In button order.
     std::vector<Answer> shownAnswers_;
+    Vec2 fittedAnswerBox_;
     bool isOutcomeDue_ = false;
     bool isSetAside_ = false;
     std::vector<BonusGame> bonusesTaken_;

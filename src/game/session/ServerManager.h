@@ -93,6 +93,7 @@ private:
     void ReceiveClientsFinishedAnswering(const net::Player& sender);
     void ReceiveClientFinish();
     void CheckRevealAfter(float seconds);
+    void CancelRevealChecks();
     void AskClientsToShowCorrectAnswer();
     void BonusGameFinishedShowing(const net::Player& sender);
     void GoOnAfterReveal();

@@ -1,0 +1,57 @@
+#include "game/session/Timer.h"
+
+#include "engine/core/Clock.h"
+#include "engine/ui/Label.h"
+#include "game/minigames/GameManager.h"
+#include "game/ui/SoundManager.h"
+
+#include <utility>
+
+namespace skyvale {
+
+void Timer::Start()
+{
+    if (startTimerAtBeginning)
+        StartTimer(_countdownTime);
+}
+
+void Timer::StartTimer(int time)
+{
+    Run(GameCountdown(float(time)));
+    if (!std::exchange(isSoundStarted, true))
+        Run(timerSound());
+}
+
+void Timer::StopTimer()
+{
+    StopAllSequences();
+}
+
+Sequence Timer::GameCountdown(float seconds)
+{
+    float elapsed = 0;
+    while (remaingTime > 0) {
+        elapsed += Clock::Delta();
+        remaingTime = seconds - elapsed;
+        if (timerText)
+            timerText->text = QString::number(qint64(remaingTime));
+        co_await NextFrame();
+    }
+
+    StopAllSequences();
+    remaingTime = 1;
+    if (GameManager::Instance)
+        GameManager::Instance->ShowTimesUP();
+    timerFinished.Raise();
+}
+
+Sequence Timer::timerSound()
+{
+    for (;;) {
+        co_await Seconds(1);
+        if (SoundManager::Instance)
+            SoundManager::Instance->PlayTimerTickSound();
+    }
+}
+
+} // namespace skyvale
