@@ -42,6 +42,7 @@ void QuizManager::Score(int choiceID)
     EnableDisableAnswerBtns(false);
     Object& button = AnswerButton(choiceID);
     Highlight(button);
+    currentCorrectAns = RightButton(question_, shownAnswers_);
 
     const bool isRight = IsRightAnswer(question_, shownAnswers_[choiceID].answer);
     if (isRight) {

@@ -46,6 +46,16 @@ bool IsRightAnswer(const Question& question, const QString& text)
     return stored != question.answers.end() && stored->isCorrect;
 }
 
+int RightButton(const Question& question, const std::vector<Answer>& shown)
+{
+    int button = -1;
+    for (const Answer& stored : question.answers)
+        for (int index = 0; index < std::ssize(shown); ++index)
+            if (stored.isCorrect && shown[index].answer == stored.answer)
+                button = index;
+    return button;
+}
+
 QString PlayableVideo(const QString& videoPath)
 {
     if (Http::IsWebAddress(videoPath))

@@ -19,6 +19,9 @@ float LetterDelay(const std::vector<Answer>& answers);
 /// Whether pressing `text` scores. Answers that read the same all count as the first of them.
 bool IsRightAnswer(const Question& question, const QString& text);
 
+/// The place among `shown` of the question's last right answer; -1 when it has none.
+int RightButton(const Question& question, const std::vector<Answer>& shown);
+
 /// Where a question's video may be played from: its web address, or its file in the content folder or among the
 /// built-in assets. Empty for anything else, since the text comes from the content service.
 QString PlayableVideo(const QString& videoPath);

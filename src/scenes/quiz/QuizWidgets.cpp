@@ -1,0 +1,158 @@
+#include "scenes/quiz/QuizWidgets.h"
+
+#include "engine/core/Log.h"
+#include "game/session/QuizManager.h"
+
+namespace skyvale {
+namespace {
+
+using enum Alignment;
+
+constexpr float BadgeSize = 60;
+constexpr float BadgeInset = 22;
+/// A raised face stands on its lip, so its middle is a little above the button's.
+constexpr float FaceLift = 3;
+
+template <class T>
+Widget<T> OnBadge(Widget<T> widget)
+{
+    return widget.Size(BadgeSize).At(MiddleLeft, BadgeInset, FaceLift);
+}
+
+/// Turns the whole button green or red, with an icon where the letter was.
+void Mark(Node button, const QString& name, QColor color, const QString& icon)
+{
+    Panel face = Theme::Flat(color);
+    face.border = Theme::White;
+    face.borderWidth = 5;
+    const Node mark = button.Child(name).Fill().Background(face).Hidden();
+    const Node badge = OnBadge(mark.Child("Badge")).Background(Theme::Flat(Theme::White, Theme::Round));
+    Icon(badge, icon, 42).Color(color).At(MiddleCenter);
+}
+
+Widget<Button> BonusButton(Node parent, const QString& name, const QString& icon)
+{
+    const auto button = BareButton(parent, name, Theme::Raised(Theme::Accent, 22)).Size(116, Theme::Touch);
+    Icon(button, icon, 42).Color(Theme::Ink).At(UpperCenter, 0, 7);
+    Note(button, {"bonusTxt", "Bonus"})
+        .Named("Label")
+        .Color(Theme::Ink)
+        .Bold()
+        .FontSize(21)
+        .BestFit(14)
+        .Height(34)
+        .Along(LowerCenter, 6, 6);
+    return button;
+}
+
+Widget<Image> Ring(Node dial, const QString& name, QColor color)
+{
+    const auto ring = Art(dial, name).Fill(Insets::All(6));
+    ring->sprite = Panel{.radius = Theme::Round, .border = color, .borderWidth = 9};
+    ring->fill = Image::Fill::Ring;
+    return ring;
+}
+
+} // namespace
+
+QuizHeaderParts QuizHeader(Node parent)
+{
+    const Node header = parent.Child("QuizHeader").Size(340, 72).At(UpperLeft, Theme::Margin, Theme::Gap + 8);
+    header.Background(Theme::Glass(Theme::Round)).Row(8).Padding(24, 6);
+    const auto name = Note(header).Named("PlayerName").Left().Color(Theme::White).BestFit(16).Grow().Height(56);
+    Icon(header, "star", 34).Color(Theme::Accent);
+    const auto score = Body(header, "0").Named("TotalScore").Bold().Color(Theme::Accent).FitWidth();
+    return {header, name, score};
+}
+
+Widget<Button> AnswerButton(Node parent, int index)
+{
+    const QString letter = QChar('A' + index);
+    const auto button = BareButton(parent, letter, Theme::Raised(Theme::Answers.at(index))).With<AnswerScript>();
+    OnBadge(button.Child("Badge")).Background(Theme::Flat(Theme::Rgb(0x120E36, 90), Theme::Round));
+    Mark(button, "CheckMark", Theme::Right, "check");
+    Mark(button, "RedCross", Theme::Wrong, "cross");
+    OnBadge(Body(button, letter)).Named("alpha").Bold().Color(Theme::White);
+    Body(button)
+        .Named("AnswerText")
+        .Left()
+        .Bold()
+        .Color(Theme::White)
+        .FontSize(Theme::ButtonSize)
+        .BestFit(16)
+        .Fill({BadgeSize + 2 * BadgeInset, Theme::Margin, 4, 10});
+    return button;
+}
+
+void QuestionViewParts::Apply(const QuestionLayout& layout) const
+{
+    questionBox->rect.size = layout.questionBox;
+    pictureHolder->rect.scale = Vec2::All(layout.pictureScale);
+    answers->cellSize = layout.answerCell;
+    answers->constraintCount = layout.answerColumns;
+}
+
+QuestionViewParts QuestionView(Node parent)
+{
+    const Node view = parent.Child("QuestionView").Column(AnswerSpacing);
+    view.Padding({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin});
+
+    // Both parts grow by fixed shares, so nothing moves when the answer buttons come and go.
+    const Node stage = view.Child("Stage").Grow(45).MaxWidth(SidewaysQuestion.questionBox.x);
+    const Node pictureHolder = stage.Child("PictureHolder").Size(400, 380).At(LowerCenter);
+    const auto pictureButton = BareButton(pictureHolder, "QuestionPicture").Fill();
+    const auto picture = Art(pictureButton, "Picture", "art/question.svg").Fill();
+    picture->cornerRadius = Theme::Radius;
+
+    const Node clock = stage.Child("Clock").Size(116, 172).At(LowerLeft);
+    const auto number = Body(clock).Named("QuestionNumber").Bold().Color(Theme::White).BestFit();
+    number.Height(48).Along(LowerCenter);
+    const Node dial = clock.Child("Dial").Size(116).At(UpperCenter).Background(Theme::Glass(Theme::Round));
+    Ring(dial, "Track", Theme::Rgb(0xFFFFFF, 40));
+    const auto ring = Ring(dial, "TimeLeft", Theme::Accent);
+    const auto countdown = Heading(dial, "20").Named("Countdown").Color(Theme::White).Fill();
+
+    const Node bonuses = stage.Child("Bonuses").Size(116, 2 * Theme::Touch + 10).At(LowerRight);
+    const auto cards = BonusButton(bonuses, "BonusCards", "cards").At(UpperCenter);
+    const auto ringGame = BonusButton(bonuses, "BonusRing", "ring").At(LowerCenter);
+
+    const Node box = Bright(view.Child("QuestionBox").Background(Theme::Flat(Theme::White)));
+    const auto question = Heading(box, {}).Named("QuestionText").FontSize(38).BestFit().Fill({28, 28, 10, 10});
+
+    const auto answers = view.Child("Answers").Grow(55).Add<GridLayout>();
+    answers->spacing = Vec2::All(AnswerSpacing);
+    for (int index = 0; index < std::ssize(Theme::Answers); ++index)
+        AnswerButton(answers, index);
+
+    const QuestionViewParts parts{view,    number, countdown, ring, pictureHolder, pictureButton,
+                                  picture, cards,  ringGame,  box,  question,      answers};
+    parts.Apply(UprightQuestion);
+    return parts;
+}
+
+WaitingPanelParts WaitingPanel(Node parent)
+{
+    const Node view = parent.Child("WaitingPanel");
+    const Node pane = Pane(view).Width(560).FitHeight().At(MiddleCenter);
+    Spinner(pane);
+    const Node forQuestion = Heading(pane, {"waitingForQuestionTxt", "Get ready for the next question…"});
+    const Node forPlayer = Heading(pane, {"waitingForPlayerTxt", "Waiting for another player to finish…"});
+    return {view, forQuestion.Named("WaitingForQuestion"), forPlayer.Named("WaitingForPlayer").Hidden()};
+}
+
+LeaderboardRowParts LeaderboardRow(Node parent, int index)
+{
+    constexpr std::array Medals{Theme::Accent, Theme::Rgb(0xC9CEE0), Theme::Rgb(0xE6A878), Theme::Mist};
+    const bool isWinner = index == 0;
+
+    const Node row = Bright(parent.Child(Concat("Row", index + 1)).Height(isWinner ? 92 : 76).Hidden());
+    const Node rank = row.Child("Rank").Fill().Background(Theme::Flat(isWinner ? Theme::Rgb(0xFFF1CF) : Theme::White));
+    const Node medal = rank.Child("Medal").Size(56).At(MiddleLeft, 16);
+    Body(medal.Background(Theme::Flat(Medals.at(index), Theme::Round)), QString::number(index + 1)).Bold().Fill();
+
+    const auto name = Body(row).Named("Name").Left().Bold().BestFit().Fill({92, 140, 4, 4});
+    const auto score = Heading(row, {}).Named("Score").Color(Theme::Violet).BestFit().Size(116, 68).At(MiddleRight, 16);
+    return {rank, name, score};
+}
+
+} // namespace skyvale
