@@ -1,5 +1,6 @@
 #include "scenes/quiz/QuizScreens.h"
 
+#include "engine/core/Log.h"
 #include "engine/media/VideoPlayer.h"
 #include "game/session/ClientLeaderboard.h"
 #include "game/session/ClientManager.h"
@@ -79,9 +80,8 @@ void WireAnswers(const QuestionViewParts& view, QuizManager& quiz)
         Panel{.fill = Theme::Night, .radius = Theme::Radius, .border = Theme::Accent, .borderWidth = 5}};
 }
 
-void BuildQuestionView(const GameScene& scene, Node level)
+void BuildQuestionView(Node level, QuizManager& quiz)
 {
-    QuizManager& quiz = scene.Manager<QuizManager>();
     const QuestionViewParts view = QuestionView(level);
     quiz.QuestionViewGO = view.root.Hidden();
     quiz.questionText = view.question;
@@ -170,7 +170,7 @@ void BuildQuizScreens(const GameScene& scene)
     BuildLeaderboard(views.AddLevel(), client, board);
     BuildHowTo(views.AddLevel(), client);
     BuildVideoView(views.AddLevel(), quiz);
-    BuildQuestionView(scene, views.AddLevel());
+    BuildQuestionView(views.AddLevel(), quiz);
     BuildGameOver(views.AddLevel(), client, board);
     BuildHeader(scene.quiz, quiz);
 }
