@@ -41,7 +41,8 @@ void QuizManager::Start()
 void QuizManager::Update()
 {
     if (showMemoryProgress)
-        memoryProgressBar->fillAmount = std::max(0.f, memoryProgressBar->fillAmount - Clock::Delta() / MemoryBarSeconds);
+        memoryProgressBar->fillAmount =
+            std::max(0.f, memoryProgressBar->fillAmount - Clock::Delta() / MemoryBarSeconds);
     // Turning the device gives the buttons another shape.
     if (QuestionViewGO->IsActiveInHierarchy() && SizeOf(answerText.front()->Owner()) != fittedAnswerBox_)
         _CheckAnswerTextSize();

@@ -227,12 +227,9 @@ void ServerManager::NoteGameOver()
 void ServerManager::TakeOver()
 {
     switch (phase_) {
-    case Phase::Starting:
-        return Schedule(AskQuestionAfter(StartWait - float(Clock::Time() - startedAt_)));
-    case Phase::Revealed:
-        return GoOnAfterReveal();
-    case Phase::Final:
-        return Schedule(GameOverShowFinalLeaderboard());
+    case Phase::Starting: return Schedule(AskQuestionAfter(StartWait - float(Clock::Time() - startedAt_)));
+    case Phase::Revealed: return GoOnAfterReveal();
+    case Phase::Final: return Schedule(GameOverShowFinalLeaderboard());
     case Phase::Lobby:
     case Phase::QuestionRunning:
     case Phase::GameOver:

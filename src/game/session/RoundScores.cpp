@@ -80,7 +80,9 @@ void ServerManager::ReceiveFinalScoreFromClient(const QString& json, const net::
 
 void ServerManager::KeepFinalRecord(const Players& record)
 {
-    const auto isSamePlayer = [&](const Players& kept) { return kept.name == record.name || kept.email == record.email; };
+    const auto isSamePlayer = [&](const Players& kept) {
+        return kept.name == record.name || kept.email == record.email;
+    };
     if (std::ranges::any_of(playersList, isSamePlayer))
         return Log::Warning("Dropped the final record of ", record.name, ": its name or e-mail address is taken");
     playersList.push_back(record);

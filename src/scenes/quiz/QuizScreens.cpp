@@ -39,7 +39,9 @@ void BuildHowTo(Node level, ClientManager& client)
 
     const auto step = [&card](const QString& icon, QColor color, const Wording& wording) {
         const Node row = card.Child("Step").Row();
-        Icon(row.Child("Badge").Size(88).Background(Theme::Flat(color, 24)), icon, 52).Color(Theme::White).At(MiddleCenter);
+        Icon(row.Child("Badge").Size(88).Background(Theme::Flat(color, 24)), icon, 52)
+            .Color(Theme::White)
+            .At(MiddleCenter);
         Body(row, wording).Left().BestFit().Grow().Height(104);
     };
     step("clock", Theme::Answers[0], {"howToTimeTxt", "Pick one answer within 20 seconds."});
