@@ -1,6 +1,14 @@
 #include "scenes/GameScene.h"
 
+#include "game/session/ClientLeaderboard.h"
+#include "game/session/ClientManager.h"
+#include "game/session/PlayerAnswersOngoingStatistics.h"
+#include "game/session/QuizManager.h"
+#include "game/session/ServerManager.h"
+#include "game/session/Timer.h"
+#include "game/ui/SoundManager.h"
 #include "scenes/Widgets.h"
+#include "scenes/quiz/QuizScreens.h"
 
 namespace skyvale {
 namespace {
@@ -20,6 +28,13 @@ void AddManagers([[maybe_unused]] const GameScene& scene)
     // Lobby
 
     // Session
+    AddManager<SoundManager>(scene, "SoundManager");
+    AddManager<ServerManager>(scene, "ServerManager");
+    AddManager<ServerReceiver>(scene, "ServerReceiver");
+    scene.managers.Child("ClientManager").With<ClientManager>().With<Timer>();
+    AddManager<ClientLeaderboard>(scene, "ClientLeaderboard");
+    AddManager<QuizManager>(scene, "QuizManager");
+    AddManager<PlayerAnswersOngoingStatistics>(scene, "PlayerAnswersOngoingStatistics");
 
     // Chat and voice
 
@@ -58,6 +73,8 @@ void BuildGameScene(Node root)
     // Idle screen and lobby
 
     // Quiz
+    BuildQuizScreens(scene);
+    BuildSounds(scene);
 
     // Chat and voice
 
