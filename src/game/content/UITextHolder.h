@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/content/QuizRecords.h"
 
 #include <QStringList>
 
@@ -23,12 +24,13 @@ struct UITextField {
 class UITextHolder : public Component {
 public:
     static inline Ref<UITextHolder> Instance;
+    static inline const QString PrivacyIdentifier = "readPrivacyTxt";
 
     std::vector<UITextField> allText;
     /// Parallel to `allText`: the texts that serve while no campaign is stored.
-    QStringList builtInText;
+    UIInterfaceText builtInText;
     /// The texts last loaded, parallel to `allText`.
-    QStringList uIInterfaceText;
+    UIInterfaceText uIInterfaceText;
     /// Gets the privacy sentence with its link underlined.
     Ref<RichText> privacyText;
     /// Gets the privacy sentence as it is.
@@ -42,13 +44,21 @@ public:
     QString GetUITextByIndentifier(const QString& _uiTextIdentifier) const;
     /// The text of the first identifier that contains `fragment`, or the empty text.
     QString TextOfIdentifierContaining(const QString& fragment) const;
+    QString BuiltInText(const QString& identifier) const;
+    QStringList Identifiers() const;
+    /// -1 when the table lacks it.
+    qsizetype PositionOf(const QString& identifier) const;
     static QString GetExternalStoragePath();
 
 private:
     void Awake() override { BecomeInstance(Instance); }
+
+    void UpdatePrivacyText();
 };
 
 /// The loaded text of `identifier`, or `fallback` when there is no registry or no such text.
 QString UiTextOr(const QString& identifier, const QString& fallback);
+/// Falls back on the English that the scene declared for `identifier`.
+QString UiTextOrBuiltIn(const QString& identifier);
 
 } // namespace skyvale

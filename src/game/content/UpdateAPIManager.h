@@ -19,6 +19,7 @@ class HttpRequest;
 class Image;
 class InputField;
 class UiText;
+class VideoPlayer;
 
 enum class APIMenuState { None, SubMenu, ChangeContent, Update };
 
@@ -122,7 +123,7 @@ public:
     Sequence DownloadImage(QString downloadlink, QString fileName, QString saveLocalFolderPath);
     Sequence DownloadVideo(QString downloadlink, QString fileName, QString saveLocalFolderPath);
     /// Counts the file of a failed request as missing, unless its link is at fault and another try would not help.
-    void NoteFailedFetch(const HttpRequest& request);
+    void NoteFailedFetch(const HttpRequest& request, const QString& link);
 
     // The menu and its status line: download/UpdateMenu.cpp
 
@@ -135,10 +136,12 @@ public:
     Ref<InputField> gameLanguageInput;
     Ref<Button> closeUpdateMenuBtn;
     Ref<Object> downloadBtnGO;
+    Ref<Object> downloadConfirmationScreenGO;
     Ref<Object> selectYourContentTextGO;
     Ref<Image> progressButton;
     /// The status line.
     Ref<Object> finishedTextGO;
+    /// Shown from the request to the end of the download.
     Ref<Object> finishedTextGOUpdate;
     QColor statusTextInitColor = Qt::black;
     Ref<Object> downloadingUpdatesText;
@@ -169,6 +172,7 @@ public:
     Sequence ResetCounter();
 
     UiText& StatusText() const;
+    void ShowStatus(const QString& text);
     void SetStatusTextColor(QColor color);
     void SetStatusTextInitColor() { SetStatusTextColor(statusTextInitColor); }
     void ShowProgressMsg(const QString& msgText, QColor color, float delayToDisable);
@@ -198,11 +202,49 @@ public:
     void UpdateLogoImages();
     void UpdateBackgroundImages();
     void UpdateBonusCharacterImages();
+    static void SetStoredTexToUI_IMG(const QString& imgFilePath, const Ref<Image>& image, int widthDivider);
+    static void SetStoredTexToUI_IMG(const QImage& tex2D, Image& image);
+    static std::vector<Sprite> SetStoredImgToSpriteList(const QStringList& characterPath);
+    static QImage LoadPNG(const QString& filePath);
+    static void UpdateVideoData(VideoPlayer& mediaPlayerObj, const QString& videoPath);
+    void UpdateAllVideos() {}
+    static int GetMaximumPlayersInRoom() { return 0; }
 
 private:
+    static inline const QString Refill = "Refill";
+
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    static Sequence UntilCampaignsArrive();
+    SharedCampaign StoredCampaign(const QString& name) const;
+    /// A name that is not stored leaves the current campaign as it is. False when there is none to work on.
+    bool MakeCurrent(const QString& campaignName);
+
+    Sequence RestoreChoice();
+    Sequence _FillDropDownValues();
+    void UpdateCampaigns();
+    void SelectCampaign(int row);
+    void SelectLanguage(int row);
+    void BuildFiles(QString campaignName);
+    void ReloadReaders();
+
+    Sequence DownloadScreenMedia(QString campaignName, CampaignTranslations translation);
+    Sequence DownloadCharacters(SharedCampaign campaign);
+    Sequence DownloadQuestionMedia(SharedCampaign campaign);
+    void StorePicture(const QByteArray& bytes, const QString& path);
+    void EndCampaign(bool isLast);
+    void ShowDownloadEnded();
+
+    void OfferUpdateButton();
+    void SetUpdateViewActive(bool active);
+    void SetDropDownsInteractable(bool interactable);
+    Sequence _ShowProgressMsg(QString msgText, QColor color, float delayToDisable);
+
+    bool IsReplaceable(const QString& pictureName) const;
+
+    int missedFiles_ = 0;
 };
 
 } // namespace skyvale

@@ -5,6 +5,9 @@
 
 namespace skyvale {
 
+/// Tells the error of a server that answered and failed from that of one that could not be reached.
+bool IsServerFailure(const QString& error);
+
 /// Asks the content service for its campaigns, keeps those meant for this game and hands them to the media download.
 /// It also watches over whether the device has anything to play.
 class UpdateDataParser : public Component {
@@ -41,6 +44,13 @@ public:
 
 private:
     void Awake() override;
+
+    Sequence _DownloadCampainUpdData(QString url);
+    /// False for an answer that is no campaign list, or whose first campaign has no name.
+    bool ReadCampaigns(const QString& json);
+    Sequence ReplaceContent();
+    void ReportRequestError(const QString& error);
+    void ReportNoCampaign();
 };
 
 } // namespace skyvale
