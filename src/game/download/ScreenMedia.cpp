@@ -1,10 +1,13 @@
 #include "engine/core/Log.h"
 #include "engine/media/Pictures.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Image.h"
 #include "game/content/ContentPaths.h"
 #include "game/content/Selection.h"
 #include "game/content/UpdateAPIManager.h"
+
+#include <QDir>
 
 namespace skyvale {
 namespace {
@@ -120,6 +123,11 @@ std::vector<Sprite> UpdateAPIManager::SetStoredImgToSpriteList(const QStringList
         }
     }
     return sprites;
+}
+
+void UpdateAPIManager::UpdateVideoData(VideoPlayer& mediaPlayerObj, const QString& videoPath)
+{
+    mediaPlayerObj.Open(QDir(Paths::Data()).filePath(videoPath));
 }
 
 QImage UpdateAPIManager::LoadPNG(const QString& filePath)

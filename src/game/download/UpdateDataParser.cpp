@@ -12,7 +12,6 @@
 #include "game/content/UpdateAPIManager.h"
 #include "game/download/DownloadStatus.h"
 #include "game/lobby/LobbyManager2.h"
-#include "game/ui/arabic/ArabicTranslatorCtrl.h"
 
 namespace skyvale {
 namespace {
@@ -116,8 +115,6 @@ Sequence UpdateDataParser::ReplaceContent()
     store.ShowCampaignDownloadErrorMsg({});
     store.FillDropDownValues();
     store.UpdateGameFromAPI();
-    if (ArabicTranslatorCtrl::Instance)
-        ArabicTranslatorCtrl::Instance->SetupAllTexts();
 }
 
 void UpdateDataParser::ReportRequestError(const QString& error)

@@ -1,0 +1,107 @@
+#include "engine/core/Scenes.h"
+#include "game/content/UpdateAPIManager.h"
+#include "game/download/AutoUpdateFromApiCtrl.h"
+#include "scenes/content/ContentScreens.h"
+#include "scenes/lobby/LobbyParts.h"
+
+namespace skyvale {
+namespace {
+
+const Wording Restart{"restartGameTxt", "Restart"};
+
+void RestartGame()
+{
+    Scenes::Load(0);
+}
+
+void BuildCompleteDialog(Node layer, UpdateAPIManager& store)
+{
+    const auto [dialog, card] = Dialog(layer, "DownloadComplete");
+    Badge(card, "check", Theme::Right, 104);
+    Heading(card, {"downloadCompletePopupTxt", "The quizzes are ready"});
+    PrimaryButton(card, "CloseDownloadComplete", {"letsPlayTxt", "Let's play"}, "play")
+        .OnClick(store, &UpdateAPIManager::CloseBtnClick, Ref<Object>(dialog));
+    store.downloadCompleteScreen = dialog;
+}
+
+void BuildRestartDialog(Node layer, UpdateAPIManager& store)
+{
+    const auto [dialog, card] = Dialog(layer, "RestartScreen");
+    Badge(card, "refresh", Theme::Violet, 104);
+    store.downldCompleteRestartTxtGO =
+        Body(card, {"setDefaultDataPopupTxt", "The downloaded content was removed. Restart to go on."})
+            .Named("RestartText");
+    PrimaryButton(card, "RestartGame", Restart).OnClick(store, RestartGame);
+    store.restartScreen = dialog;
+}
+
+void BuildFailureDialog(Node layer, UpdateAPIManager& store, AutoUpdateFromApiCtrl& check)
+{
+    const auto [dialog, card] = Dialog(layer, "ServerFailure");
+    store.serverErrorMsgTxt = Body(card).Named("ServerFailureText");
+    DeclareText(dialog, {"updateFailedTxt", "The update failed."});
+    DeclareText(dialog, {"downloadAgainTxt", "Please try again later."});
+
+    store.closeServerErrorPopupBtn = PrimaryButton(card, "CloseServerFailure", {"okTxt", "OK"})
+                                         .OnClick(store, &UpdateAPIManager::HideServerErrorPopup);
+    const Node retry = PrimaryButton(card, "RetryCheck", {"checkAgainTxt", "Check again"}, "refresh")
+                           .OnClick(check, &AutoUpdateFromApiCtrl::RecallAutoUpdate);
+    store.retryFromServerErrorPopupBtn = retry;
+    store.restartFromServerErrorPopupBtn = SecondaryButton(card, "RestartGame", Restart).OnClick(store, RestartGame);
+    // Retrying and restarting both lead back here for as long as the server fails.
+    const Node skip = QuietButton(card, "SkipUpdate", {"skipUpdateTxt", "Play without updating"}).Hides(dialog);
+    KeepFresh(dialog, [skip, retry] { skip->SetActive(retry->IsActive()); });
+    store.serverErrorMsgPopup = dialog;
+}
+
+Node BuildProgress(Node sheet, UpdateAPIManager& store)
+{
+    const Node progress = sheet.Child("Progress").Column().Hidden();
+    store.downloadingUpdatesText = BusyLine(progress, "AskingServer", {"askingServerTxt", "Asking the server…"});
+    const Node fetching = BusyLine(progress, "Fetching", {"keepOpenTxt", "Please keep the game open"}).Hidden();
+    store.downloadingTextStatus = fetching;
+    store.progressButton = ProgressBar(progress, "DownloadProgress");
+    store.ResetDownloadProgress();
+
+    DeclareText(progress, {"downloadingUpdatesText", "Downloading updates…"});
+    DeclareText(progress, {"downldCharacterTxt", "Downloading the scenery…"});
+    DeclareText(progress, {"downldUIImagesTxt", "Downloading the characters…"});
+    DeclareText(progress, {"downldQuestionsTxt", "Downloading the questions…"});
+    DeclareText(progress, {"downldUITxt", "Putting it all together…"});
+    return progress;
+}
+
+/// One sheet along the bottom serves the start-up screen and the menu alike. It outlasts both: the start-up screen
+/// closes after the first campaign, while the others are still coming.
+void BuildStatusSheet(Node layer, UpdateAPIManager& store)
+{
+    const Node shield = View(layer, "DownloadShield").Hidden();
+    const Node dock = layer.Child("StatusDock").Fill(Insets::All(Theme::Margin)).MaxWidth(Theme::PageWidth);
+    const Node sheet = Card(dock.Column().Gather(Alignment::LowerCenter), "StatusSheet").Hidden();
+    const Node progress = BuildProgress(sheet.Padding(Theme::Margin, Theme::Gap), store);
+    const auto status = Body(sheet).Named("StatusLine").Bold().Hidden();
+    DeclareText(dock, {"noCampaignOnServerTxt", "The server has no quiz for this game."});
+    DeclareText(dock, {"unusableCampaignListTxt", "The server's answer makes no sense"});
+    DeclareText(dock, {"filesMissingTxt", "Some files are missing. They will be fetched at the next start."});
+
+    KeepFresh(dock, [shield, sheet, progress, status] {
+        shield->SetActive(progress->IsActive());
+        sheet->SetActive(progress->IsActive() || (status.Owner().IsActive() && !status->text.isEmpty()));
+    });
+    store.finishedTextGOUpdate = progress;
+    store.finishedTextGO = status;
+    store.statusTextInitColor = status->color;
+}
+
+} // namespace
+
+void BuildDownloadScreens(const GameScene& scene)
+{
+    auto& store = scene.Manager<UpdateAPIManager>();
+    BuildCompleteDialog(scene.startUp, store);
+    BuildRestartDialog(scene.startUp, store);
+    BuildFailureDialog(scene.startUp, store, scene.Manager<AutoUpdateFromApiCtrl>());
+    BuildStatusSheet(scene.startUp, store);
+}
+
+} // namespace skyvale

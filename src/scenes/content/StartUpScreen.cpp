@@ -1,0 +1,41 @@
+#include "game/content/UpdateAPIManager.h"
+#include "game/download/AutoUpdateFromApiCtrl.h"
+#include "scenes/content/ContentScreens.h"
+#include "scenes/lobby/LobbyParts.h"
+
+namespace skyvale {
+namespace {
+
+Node BuildChoices(Node parent, AutoUpdateFromApiCtrl& check, const UpdateAPIManager& store)
+{
+    const Node card = Card(parent, "StartUpChoices").Hidden();
+    check.reasonTxt = Body(card).Named("StartUpReason");
+    DeclareText(parent, {"firstDownloadTxt", "Welcome! Download the quizzes and you are ready to play."});
+    DeclareText(parent, {"serverUnreachableTxt", "The quiz server cannot be reached."});
+
+    PrimaryButton(card, "DownloadContent", {"downloadQuizzesTxt", "Download the quizzes"}, "download")
+        .OnClick(check, &AutoUpdateFromApiCtrl::StartUpdate);
+    SecondaryButton(card, "RetryCheck", {"checkAgainTxt", "Check again"}, "refresh")
+        .OnClick(check, &AutoUpdateFromApiCtrl::RecallAutoUpdate);
+    const Node skip = QuietButton(card, "SkipUpdate", {"skipUpdateTxt", "Play without updating"})
+                          .OnClick(check, &AutoUpdateFromApiCtrl::CloseAutoUpdCanvas);
+    KeepFresh(card, [skip, &store] { skip->SetActive(!store.allcampaignsList.empty()); });
+    return card;
+}
+
+} // namespace
+
+void BuildStartUpScreen(const GameScene& scene)
+{
+    auto& check = scene.Manager<AutoUpdateFromApiCtrl>();
+    const Node view = OpaqueView(scene.startUp, "StartUpScreen");
+    const Node page = Page(view);
+    Logo(page).Height(200);
+
+    check.autoUpdateCanvasGO = view;
+    check.connectingToServerMsgGO = BusyLine(page, "CheckingForUpdates", {"checkingUpdatesTxt", "Looking for new quizzes…"});
+    check.autoUpdatePopupGO = Heading(page, {"newContentTxt", "New quizzes are on their way"}).Named("UpdateNotice").Hidden();
+    check.choicesGO = BuildChoices(page, check, scene.Manager<UpdateAPIManager>());
+}
+
+} // namespace skyvale
