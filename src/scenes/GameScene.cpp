@@ -9,6 +9,13 @@
 #include "game/ui/SoundManager.h"
 #include "scenes/Widgets.h"
 #include "scenes/quiz/QuizScreens.h"
+#include "game/content/UITextHolder.h"
+#include "game/content/UpdateAPIManager.h"
+#include "game/download/AutoUpdateFromApiCtrl.h"
+#include "game/download/GDRPScreenCtrl.h"
+#include "game/download/UpdateDataParser.h"
+#include "scenes/Widgets.h"
+#include "scenes/content/ContentScreens.h"
 
 namespace skyvale {
 namespace {
@@ -21,9 +28,14 @@ void AddManager(const GameScene& scene, const QString& name)
 }
 
 /// Managers wake in this order.
-void AddManagers([[maybe_unused]] const GameScene& scene)
+void AddManagers(const GameScene& scene)
 {
     // Content
+    AddManager<UITextHolder>(scene, "UITextHolder");
+    AddManager<UpdateAPIManager>(scene, "UpdateAPIManager");
+    AddManager<UpdateDataParser>(scene, "UpdateDataParser");
+    AddManager<GDRPScreenCtrl>(scene, "GDRPScreenCtrl");
+    AddManager<AutoUpdateFromApiCtrl>(scene, "AutoUpdateFromApiCtrl");
 
     // Lobby
 
@@ -79,10 +91,15 @@ void BuildGameScene(Node root)
     // Chat and voice
 
     // Settings and start-up
+    BuildSettings(scene);
+    BuildConsentDocuments(scene);
+    BuildStartUpScreen(scene);
+    BuildDownloadScreens(scene);
 
     // Mini-games and tutorials
 
     // These go over everything that the screens above have made.
+    ListCampaignSlots(scene);
 }
 
 } // namespace skyvale
