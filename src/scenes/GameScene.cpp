@@ -1,21 +1,24 @@
 #include "scenes/GameScene.h"
 
+#include "game/content/UITextHolder.h"
+#include "game/content/UpdateAPIManager.h"
+#include "game/download/AutoUpdateFromApiCtrl.h"
+#include "game/download/GDRPScreenCtrl.h"
+#include "game/download/UpdateDataParser.h"
+#include "game/lobby/HostJoinRoomManager.h"
+#include "game/lobby/LobbyManager2.h"
 #include "game/session/ClientLeaderboard.h"
 #include "game/session/ClientManager.h"
 #include "game/session/PlayerAnswersOngoingStatistics.h"
 #include "game/session/QuizManager.h"
 #include "game/session/ServerManager.h"
 #include "game/session/Timer.h"
+#include "game/ui/EntryScreens.h"
 #include "game/ui/SoundManager.h"
 #include "scenes/Widgets.h"
-#include "scenes/quiz/QuizScreens.h"
-#include "game/content/UITextHolder.h"
-#include "game/content/UpdateAPIManager.h"
-#include "game/download/AutoUpdateFromApiCtrl.h"
-#include "game/download/GDRPScreenCtrl.h"
-#include "game/download/UpdateDataParser.h"
-#include "scenes/Widgets.h"
 #include "scenes/content/ContentScreens.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "scenes/quiz/QuizScreens.h"
 
 namespace skyvale {
 namespace {
@@ -38,6 +41,10 @@ void AddManagers(const GameScene& scene)
     AddManager<AutoUpdateFromApiCtrl>(scene, "AutoUpdateFromApiCtrl");
 
     // Lobby
+    AddManager<LobbyManager2>(scene, "LobbyManager2");
+    AddManager<HostJoinRoomManager>(scene, "HostJoinRoomManager");
+    AddManager<idleScreen>(scene, "idleScreen");
+    AddManager<ClientNetworkMngr>(scene, "ClientNetworkMngr");
 
     // Session
     AddManager<SoundManager>(scene, "SoundManager");
@@ -83,6 +90,11 @@ void BuildGameScene(Node root)
     Backdrop(scene.sky);
 
     // Idle screen and lobby
+    BuildIdleScreen(scene);
+    BuildRegistration(scene);
+    BuildHostingScreens(scene);
+    BuildRoomScreen(scene);
+    BuildLobbyAlerts(scene);
 
     // Quiz
     BuildQuizScreens(scene);

@@ -147,8 +147,8 @@ Sequence UpdateAPIManager::DownloadImage(QString downloadlink, QString fileName,
     co_await request;
 
     if (request.Failed()) {
-        Log::Error("DownloadImage error: ", request.Error(), "\tfilename : ", fileName, "\tPath : ",
-                   saveLocalFolderPath, "\tLink : ", downloadlink);
+        Log::Error("DownloadImage error: ", request.Error(), "\tfilename : ", fileName,
+                   "\tPath : ", saveLocalFolderPath, "\tLink : ", downloadlink);
         NoteFailedFetch(request, downloadlink);
     } else if (NamesAPicture(downloadlink)) {
         StorePicture(request.Bytes(), saveLocalFolderPath + fileName + ContentPaths::PictureExtension);

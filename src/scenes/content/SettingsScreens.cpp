@@ -116,7 +116,8 @@ void BuildSettings(const GameScene& scene)
     auto& request = scene.Manager<UpdateDataParser>();
     const Node corner = BuildSubMenu(scene.settings, store);
     scene.Manager<LobbyManager2>().apiUpdateBtn = corner;
-    scene.Manager<TutorialManager>().updateDataBtn = corner;
+    if (auto* tutorial = scene.managers->FindBelow<TutorialManager>())
+        tutorial->updateDataBtn = corner;
     BuildMenu(scene.settings, store, request);
     BuildConfirmation(scene.settings, store, request);
 

@@ -33,8 +33,10 @@ void BuildStartUpScreen(const GameScene& scene)
     Logo(page).Height(200);
 
     check.autoUpdateCanvasGO = view;
-    check.connectingToServerMsgGO = BusyLine(page, "CheckingForUpdates", {"checkingUpdatesTxt", "Looking for new quizzes…"});
-    check.autoUpdatePopupGO = Heading(page, {"newContentTxt", "New quizzes are on their way"}).Named("UpdateNotice").Hidden();
+    check.connectingToServerMsgGO =
+        BusyLine(page, "CheckingForUpdates", {"checkingUpdatesTxt", "Looking for new quizzes…"});
+    check.autoUpdatePopupGO =
+        Heading(page, {"newContentTxt", "New quizzes are on their way"}).Named("UpdateNotice").Hidden();
     check.choicesGO = BuildChoices(page, check, scene.Manager<UpdateAPIManager>());
 }
 
