@@ -5,16 +5,17 @@
 
 #include <QAudioDecoder>
 #include <QBuffer>
+#include <QMediaPlayer>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 namespace skyvale {
 namespace {
 
-constexpr int Channels = 2;
-constexpr size_t MaxSamples = size_t(AudioClip::MaxSeconds) * Pcm::SampleRate * Channels;
+constexpr size_t MaxFrames = size_t(AudioClip::MaxSeconds) * Pcm::SampleRate;
 /// Callers wait for the result, so it must come even when the decoder falls silent.
 constexpr auto StallLimit = std::chrono::seconds(10);
 
@@ -25,22 +26,18 @@ bool IsSound(const QByteArray& bytes)
     return bytes.startsWith("RIFF") || bytes.startsWith("OggS") || bytes.startsWith("ID3") || isMpegFrame;
 }
 
-/// Halves the memory of a sound that is the same on both sides.
-Pcm Compacted(std::vector<int16_t> stereo)
+/// Qt's decoder gives no answer at all for a sound that it cannot open; its player does.
+bool CanBeOpened(QIODevice& sound)
 {
-    Pcm mono;
-    mono.samples.reserve(stereo.size() / Channels);
-    for (size_t i = 0; i + 1 < stereo.size(); i += Channels) {
-        if (stereo[i] != stereo[i + 1]) {
-            stereo.shrink_to_fit();
-            return {std::move(stereo), Channels};
-        }
-        mono.samples.push_back(stereo[i]);
-    }
-    return mono;
+    QMediaPlayer player;
+    player.setSourceDevice(&sound);
+    return player.error() == QMediaPlayer::NoError && player.hasAudio() && player.duration() > 0;
 }
 
 /// One sound on its way through Qt's decoder. It deletes itself when it is done.
+///
+/// The sound is started twice: first as it is, to learn whether it is mono, and then at the mixer's rate. Decoding
+/// everything to stereo would make mono sounds quieter and double their memory.
 class Decoding : public QObject {
 public:
     Decoding(QObject& home, const QByteArray& bytes, const QString& name, std::function<void(Pcm)> done)
@@ -48,31 +45,47 @@ public:
     {
         source_.setData(bytes);
         source_.open(QIODevice::ReadOnly);
-        connect(&decoder_, &QAudioDecoder::bufferReady, this, [this] { Take(); });
-        connect(&decoder_, &QAudioDecoder::finished, this, [this] { End(); });
-        connect(&decoder_, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-                [this] { Fail(decoder_.errorString()); });
         stall_.callOnTimeout(this, [this] { Fail("the decoder gives no answer"); });
-        stall_.start(StallLimit);
-        decoder_.setAudioFormat(MixerFormat(Channels));
-        decoder_.setSourceDevice(&source_);
-        decoder_.start();
+        CanBeOpened(source_) ? Start({}, &Decoding::Probe) : Fail("it is damaged");
     }
 
 private:
+    void Start(const QAudioFormat& format, void (Decoding::*onBuffer)())
+    {
+        QAudioDecoder* decoder = &decoder_.emplace();
+        connect(decoder, &QAudioDecoder::bufferReady, this, onBuffer);
+        connect(decoder, &QAudioDecoder::finished, this, &Decoding::End);
+        connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
+                [this] { Fail(decoder_->errorString()); });
+        stall_.start(StallLimit);
+        source_.seek(0);
+        decoder->setAudioFormat(format);
+        decoder->setSourceDevice(&source_);
+        decoder->start();
+    }
+
+    void Probe()
+    {
+        decoder_->disconnect(this);
+        pcm_.channels = decoder_->read().format().channelCount() == 1 ? 1 : 2;
+        QTimer::singleShot(0, this, [this] { Start(MixerFormat(pcm_.channels), &Decoding::Take); });
+    }
+
     void Take()
     {
-        if (!done_)
-            return;
         stall_.start();
-        const QAudioBuffer buffer = decoder_.read();
-        samples_.insert(samples_.end(), buffer.constData<int16_t>(),
-                        buffer.constData<int16_t>() + buffer.sampleCount());
-        if (samples_.size() > MaxSamples)
+        const QAudioBuffer buffer = decoder_->read();
+        const auto* samples = buffer.constData<int16_t>();
+        pcm_.samples.insert(pcm_.samples.end(), samples, samples + buffer.sampleCount());
+        if (pcm_.Frames() > MaxFrames)
             Fail("it is too long");
     }
 
-    void End() { samples_.empty() ? Fail("it holds no sound") : Deliver(Compacted(std::move(samples_))); }
+    void End()
+    {
+        pcm_.samples.shrink_to_fit();
+        pcm_.samples.empty() ? Fail("it holds no sound") : Deliver(std::move(pcm_));
+    }
 
     void Fail(const QString& reason)
     {
@@ -84,6 +97,8 @@ private:
     void Deliver(Pcm pcm)
     {
         if (const auto done = std::exchange(done_, {})) {
+            if (decoder_)
+                decoder_->disconnect(this);
             done(std::move(pcm));
             deleteLater();
         }
@@ -91,10 +106,10 @@ private:
 
     QString name_;
     std::function<void(Pcm)> done_;
-    std::vector<int16_t> samples_;
+    Pcm pcm_;
     QBuffer source_;
     QTimer stall_;
-    QAudioDecoder decoder_;
+    std::optional<QAudioDecoder> decoder_;
 };
 
 } // namespace

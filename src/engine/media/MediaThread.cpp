@@ -4,6 +4,8 @@
 
 #include <QAudioFormat>
 #include <QCoreApplication>
+#include <QLibrary>
+#include <QLoggingCategory>
 #include <QThread>
 
 #include <memory>
@@ -25,6 +27,15 @@ void EndThreads()
         thread->wait();
     }
     threads.clear();
+}
+
+/// For every file it opens, the backend tells the terminal about each graphics card that is not there.
+void QuietenBackend()
+{
+    QLoggingCategory::defaultCategory()->setEnabled(QtDebugMsg, false);
+    constexpr int FfmpegVersion = 57, FfmpegQuiet = -8;
+    if (const QFunctionPointer setLevel = QLibrary::resolve("avutil", FfmpegVersion, "av_log_set_level"))
+        reinterpret_cast<void (*)(int)>(setLevel)(FfmpegQuiet);
 }
 
 } // namespace
@@ -49,9 +60,13 @@ void MediaThread::Post(std::function<void(QObject& home)> work)
 
 void ChooseMediaBackend()
 {
-    // The default backend crashes when its plugins are missing.
-    [[maybe_unused]] static const bool chosen =
-        qEnvironmentVariableIsSet("QT_MEDIA_BACKEND") || qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The default backend crashes when its plugins are missing.
+        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        QuietenBackend();
+    });
 }
 
 QAudioFormat MixerFormat(int channels)

@@ -37,7 +37,7 @@ public:
         if (device.isNull())
             return GoWithout();
         sink_ = std::make_unique<QAudioSink>(device, format_);
-        sink_->setBufferSize(format_.bytesForDuration(Buffered.count()));
+        sink_->setBufferSize(format_.bytesForDuration(1000*qEnvironmentVariableIntValue("BUF")));
         sink_->start(this);
         if (sink_->error() != QAudio::NoError)
             GoWithout();
@@ -51,6 +51,7 @@ protected:
 
     qint64 readData(char* data, qint64 size) override
     {
+        if(getenv("TR")) fprintf(stderr,"RD %lld %lld free %lld\n",(long long)(std::chrono::steady_clock::now().time_since_epoch().count()/1000000%10000),size,(long long)sink_->bytesFree());
         size -= size % format_.bytesPerFrame();
         const bool isPlaying = Mixer::Mix({reinterpret_cast<int16_t*>(data), size / sizeof(int16_t)});
         silence_ = isPlaying ? 0us : silence_ + std::chrono::microseconds(format_.durationForBytes(qint32(size)));

@@ -95,14 +95,15 @@ void VideoPlayer::Follow()
     duration_ = stream.Duration();
     if (const QImage frame = stream.TakeFrame(); !frame.isNull())
         frame_ = Sprite::FromFrame(frame);
-    if (stream.HasEnded()) {
-        // The last frame stays up while the next round, if there is one, is opened.
+    if (stream.HasEnded() && !(loop && isPlaying_)) {
+        // The last frame stays up.
         media_->stream.reset();
-        isPlaying_ = isPlaying_ && loop;
-        return;
+        return Pause();
     }
+    if (stream.HasEnded())
+        stream.StartOver();
     stream.SetVolume(muted_ ? 0 : Mixer::Volume());
-    stream.SetRunning(isPlaying_);
+    stream.SetRunning(isPlaying_ && HasVideo());
 }
 
 void VideoPlayer::Fail(const QString& reason)

@@ -13,6 +13,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <utility>
+
 namespace skyvale {
 namespace {
 
@@ -40,9 +42,11 @@ VideoStream::VideoStream(const QString& path)
         // A video is opaque, and is painted faster when its frames say so.
         if (image.format() == QImage::Format_ARGB32_Premultiplied)
             image.reinterpretAsFormat(QImage::Format_RGB32);
+        if (image.isNull())
+            return;
         const std::scoped_lock lock(frameMutex_);
-        if (!image.isNull())
-            frame_ = std::move(image);
+        frame_ = std::move(image);
+        hadFrame_ = true;
     });
 
     player_ = std::make_unique<QMediaPlayer>();
@@ -63,14 +67,16 @@ QString VideoStream::Error() const
         return "it is missing, or no MP4 or WebM";
     if (player_->error() != QMediaPlayer::NoError)
         return "it is damaged: " + player_->errorString();
-    if (player_->mediaStatus() != QMediaPlayer::LoadingMedia && (!player_->hasVideo() || player_->duration() <= 0))
+    if (player_->mediaStatus() != QMediaPlayer::LoadingMedia && Duration() <= 0)
         return "it has no video track";
+    if (HasEnded() && !hadFrame_)
+        return "none of its frames can be decoded";
     return {};
 }
 
 float VideoStream::Duration() const
 {
-    return player_ ? static_cast<float>(player_->duration()) / 1000 : 0;
+    return player_ && player_->hasVideo() ? static_cast<float>(player_->duration()) / 1000 : 0;
 }
 
 bool VideoStream::HasEnded() const
@@ -82,6 +88,12 @@ void VideoStream::SetRunning(bool running)
 {
     if (player_ && std::exchange(isRunning_, running) != running)
         running ? player_->play() : player_->pause();
+}
+
+void VideoStream::StartOver()
+{
+    player_->setPosition(0);
+    player_->play();
 }
 
 void VideoStream::SetVolume(float volume)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -12,7 +13,7 @@ class QVideoSink;
 
 namespace skyvale {
 
-/// One run of a video file through Qt's player, from its start to its end. Frames are decoded and converted off the
+/// A video file that is open in Qt's player. Frames are decoded and converted off the
 /// main thread, which only picks up the newest.
 class VideoStream {
 public:
@@ -26,6 +27,8 @@ public:
     bool HasEnded() const;
 
     void SetRunning(bool running);
+    /// For a stream that has ended.
+    void StartOver();
     void SetVolume(float volume);
 
     /// The frame that arrived since the last call, or a null image.
@@ -34,6 +37,7 @@ public:
 private:
     std::mutex frameMutex_;
     QImage frame_;
+    std::atomic<bool> hadFrame_ = false;
     std::unique_ptr<QVideoSink> sink_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;

@@ -12,7 +12,10 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace skyvale {
 namespace {
@@ -105,14 +108,16 @@ private:
     {
         reply_ = reply;
         reply->setReadBufferSize(ReadBufferBytes);
-        const bool posts = reply->operation() == QNetworkAccessManager::PostOperation;
-        QObject::connect(reply, posts ? &QNetworkReply::uploadProgress : &QNetworkReply::downloadProgress, &listener_,
-                         [this](qint64 moved, qint64 total) {
-                             if (total > 0)
-                                 progress = std::min(1.f, static_cast<float>(moved) / static_cast<float>(total));
-                         });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &listener_,
+                         [this](qint64 sent, qint64 total) { Advance(sent, total); });
         QObject::connect(reply, &QNetworkReply::readyRead, &listener_, [this] { Receive(); });
         QObject::connect(reply, &QNetworkReply::finished, &listener_, [this] { Finish(); });
+    }
+
+    void Advance(qint64 moved, qint64 total)
+    {
+        if (total > 0)
+            progress = std::clamp(static_cast<float>(moved) / static_cast<float>(total), progress, 1.f);
     }
 
     bool IsAccepted()
@@ -129,8 +134,10 @@ private:
         const bool accepted = IsAccepted();
         if (std::max(received_, announced) > maxBytes_)
             return End(HttpFailure::Network, "The answer is too large");
-        if (accepted)
-            Store(piece);
+        if (!accepted)
+            return;
+        Advance(received_, announced);
+        Store(piece);
     }
 
     void Store(const QByteArray& piece)

@@ -34,6 +34,8 @@ TEST_F(Storage, WritingCreatesFoldersAndReplacesAReadOnlyFile)
 TEST_F(Storage, AKillInTheMiddleOfAWriteLeavesTheOldFile)
 {
     Files::WriteText(path, "old");
+    // A forked child shares this test's folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
     const auto writeUntilKilled = [this] {
         const rlimit smallFiles{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &smallFiles);
