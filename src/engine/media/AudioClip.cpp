@@ -1,6 +1,7 @@
 #include "engine/media/AudioClip.h"
 
 #include "engine/media/AudioDecoder.h"
+#include "engine/media/Mixer.h"
 #include "engine/platform/Files.h"
 
 #include <atomic>
@@ -36,6 +37,8 @@ AudioClip AudioClip::BuiltIn(const QString& name)
     AudioClip& clip = clips[name];
     if (!clip)
         clip.sound_ = std::make_shared<Sound>(name);
+    if (Mixer::UsesDevices())
+        clip.Prepare();
     return clip;
 }
 

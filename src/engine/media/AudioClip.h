@@ -28,8 +28,8 @@ public:
     AudioClip() = default;
     AudioClip(const QString& name, Pcm pcm);
 
-    /// A sound in the assets folder, as in "sounds/correct.wav". It costs nothing until it is first heard, and is then
-    /// decoded in the background.
+    /// A sound in the assets folder, as in "sounds/correct.wav". It is decoded in the background, and with the
+    /// mixer's devices off only on demand.
     static AudioClip BuiltIn(const QString& name);
 
     /// Decoded before they return, which takes some milliseconds; a worker thread may call them. A sound that is

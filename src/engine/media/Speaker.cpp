@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 namespace skyvale::Speaker {
 namespace {
@@ -16,9 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int Channels = 2;
-/// Three of the periods in which Qt feeds the device: a sound follows its tap at once, and one late period is not
-/// heard.
-constexpr std::chrono::microseconds Buffered = 60ms;
+/// Four of the periods in which Qt feeds the device. With three it runs dry and crackles.
+constexpr std::chrono::microseconds Buffered = 80ms;
 /// Longer than the pause between the ticks of a countdown.
 constexpr std::chrono::microseconds SilenceBeforeClosing = 2s;
 
@@ -37,7 +37,7 @@ public:
         if (device.isNull())
             return GoWithout();
         sink_ = std::make_unique<QAudioSink>(device, format_);
-        sink_->setBufferSize(format_.bytesForDuration(1000*qEnvironmentVariableIntValue("BUF")));
+        sink_->setBufferSize(format_.bytesForDuration(Buffered.count()));
         sink_->start(this);
         if (sink_->error() != QAudio::NoError)
             GoWithout();
@@ -51,7 +51,6 @@ protected:
 
     qint64 readData(char* data, qint64 size) override
     {
-        if(getenv("TR")) fprintf(stderr,"RD %lld %lld free %lld\n",(long long)(std::chrono::steady_clock::now().time_since_epoch().count()/1000000%10000),size,(long long)sink_->bytesFree());
         size -= size % format_.bytesPerFrame();
         const bool isPlaying = Mixer::Mix({reinterpret_cast<int16_t*>(data), size / sizeof(int16_t)});
         silence_ = isPlaying ? 0us : silence_ + std::chrono::microseconds(format_.durationForBytes(qint32(size)));
