@@ -3,26 +3,21 @@
 #include <QImage>
 #include <QString>
 
-#include <atomic>
 #include <memory>
-#include <mutex>
-
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoSink;
 
 namespace skyvale {
 
-/// A video file that is open in Qt's player. Frames are decoded and converted off the
-/// main thread, which only picks up the newest.
+/// A video file that is open in Qt's player. Frames are decoded and converted off the main thread, which only picks
+/// up the newest.
 class VideoStream {
 public:
     explicit VideoStream(const QString& path);
+    VideoStream(const VideoStream&) = delete;
     ~VideoStream();
 
     /// Empty unless the file cannot be played.
     QString Error() const;
-    /// In seconds; 0 until the file is ready.
+    /// In seconds; 0 without a video track.
     float Duration() const;
     bool HasEnded() const;
 
@@ -35,12 +30,10 @@ public:
     QImage TakeFrame();
 
 private:
-    std::mutex frameMutex_;
-    QImage frame_;
-    std::atomic<bool> hadFrame_ = false;
-    std::unique_ptr<QVideoSink> sink_;
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
+    struct Pipeline;
+
+    /// Null for a file that is no video at all.
+    std::shared_ptr<Pipeline> pipeline_;
     bool isRunning_ = false;
 };
 

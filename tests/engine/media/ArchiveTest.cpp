@@ -25,7 +25,8 @@ TEST(Archive, RefusesADamagedOne)
     const QByteArray zip = Zip({{"a", "abc"}});
     const QByteArray understated = Zip({{"a", QByteArray(1000, 'x')}}).replace("\xE8\x03", "\x01\x01");
 
-    for (const QByteArray& bytes : {QByteArray(), zip.chopped(10), QByteArray(zip).replace("abc", "abd"), understated}) {
+    for (const QByteArray& bytes :
+         {QByteArray(), zip.chopped(10), QByteArray(zip).replace("abc", "abd"), understated}) {
         const LogSpy log;
         EXPECT_FALSE(Archive::Unzip(bytes));
         EXPECT_TRUE(log.Saw("damaged"));

@@ -75,7 +75,8 @@ TEST_F(AudioSourceTest, TheBuiltInMusicReachesTheSpeaker)
     source.clip = AudioClip::BuiltIn("sounds/music.ogg");
     source.Play();
 
-    EXPECT_TRUE(Eventually([&] { return std::ranges::any_of(devices->Heard(), [](int heard) { return heard > 1000; }); }));
+    EXPECT_TRUE(
+        Eventually([&] { return std::ranges::any_of(devices->Heard(), [](int heard) { return heard > 1000; }); }));
 }
 
 } // namespace

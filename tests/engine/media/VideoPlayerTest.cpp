@@ -111,7 +111,8 @@ TEST_F(VideoPlayerTest, ReportsWhatIsNoVideo)
     web.On("/cut-in-the-index", {.body = clip.first(900)});
     web.On("/cut-in-the-first-frame", {.body = clip.first(2500)});
     QStringList locations = {Fixture("missing.mp4"), Fixture("sound-only.mp4"), FakeWebServer::UnreachableUrl()};
-    for (const char* path : {"/absent", "/page", "/playlist", "/header-only", "/cut-in-the-index", "/cut-in-the-first-frame"})
+    for (const char* path :
+         {"/absent", "/page", "/playlist", "/header-only", "/cut-in-the-index", "/cut-in-the-first-frame"})
         locations << web.Url(path);
 
     player.loop = true;
