@@ -13,6 +13,8 @@
 #include "game/session/QuizManager.h"
 #include "game/session/ServerManager.h"
 #include "game/session/Timer.h"
+#include "game/session/report/PostOfflineDataCtrl.h"
+#include "game/session/voices/VoicesCtrl.h"
 #include "game/ui/EntryScreens.h"
 #include "game/ui/SoundManager.h"
 #include "scenes/Widgets.h"
@@ -54,6 +56,8 @@ void AddManagers(const GameScene& scene)
     AddManager<ClientLeaderboard>(scene, "ClientLeaderboard");
     AddManager<QuizManager>(scene, "QuizManager");
     AddManager<PlayerAnswersOngoingStatistics>(scene, "PlayerAnswersOngoingStatistics");
+    AddManager<VoicesCtrl>(scene, "VoicesCtrl");
+    AddManager<PostOfflineDataCtrl>(scene, "PostOfflineDataCtrl");
 
     // Chat and voice
 

@@ -1,4 +1,5 @@
 #include "engine/media/AudioSource.h"
+#include "game/session/voices/VoicesCtrl.h"
 #include "game/ui/SoundManager.h"
 #include "scenes/Widgets.h"
 #include "scenes/quiz/QuizScreens.h"
@@ -26,6 +27,14 @@ void BuildSources(SoundManager& sounds)
     sounds.wrongSound = AudioClip::BuiltIn("sounds/wrong.wav");
 }
 
+void BuildVoiceOvers(const GameScene& scene, SoundManager& sounds)
+{
+    VoicesCtrl& voices = scene.Manager<VoicesCtrl>();
+    voices.audioSource = voices.Owner().Add<AudioSource>();
+    sounds.voicesAudioSource = voices.audioSource;
+    scene.quiz.With<StartGameAnnouncer>();
+}
+
 /// Returns its icon.
 Image& MusicButton(Node parent, int slot, SoundManager& sounds)
 {
@@ -49,6 +58,7 @@ void BuildSounds(const GameScene& scene)
 {
     SoundManager& sounds = scene.Manager<SoundManager>();
     BuildSources(sounds);
+    BuildVoiceOvers(scene, sounds);
     sounds.musicOnSprite = IconSprite("music");
     sounds.musicOffSprite = IconSprite("music-off");
 

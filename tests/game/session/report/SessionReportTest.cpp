@@ -40,7 +40,8 @@ std::vector<std::pair<QString, Value>> Entries(const TextMap<Value>& map)
 
 TEST(SessionReport, IsWrittenAsTheEndpointExpects)
 {
-    const Players ada{"Ada_1", 55, 20, "ada@example.org", "36", "Ops", {{17, 3, "Moons", true}, {4, 9, "Stars", false}}};
+    const Players ada{
+        "Ada_1", 55, 20, "ada@example.org", "36", "Ops", {{17, 3, "Moons", true}, {4, 9, "Stars", false}}};
     const Players ben{"Ben_2", 60, 40, "ben@example.org", "", "R&D", {{17, 3, "Moons", true}, {4, 9, "Stars", true}}};
     const GeneralStatReport report = BuildReport({.language = "ru",
                                                   .campaign = "Star Voyage",
