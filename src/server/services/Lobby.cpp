@@ -33,8 +33,10 @@ void Lobby::StopWatching(const Player& player)
 void Lobby::Create(Player& player, rooms::RoomSettings settings)
 {
     using namespace rooms::Failure;
-    if (settings.name.empty() || settings.limit > rooms::MaxMembers)
-        return player.Send(rooms::EntryFailed{InvalidRequest, "A room needs a name and a lower player limit"});
+    if (settings.name.empty())
+        return player.Send(rooms::EntryFailed{InvalidRequest, "A room needs a name"});
+    if (settings.limit > rooms::MaxMembers)
+        return player.Send(rooms::EntryFailed{InvalidRequest, "A room cannot hold that many players"});
     if (rooms_.contains(settings.name))
         return player.Send(rooms::EntryFailed{NameTaken, "A room with this name already exists"});
     if (rooms_.size() >= rooms::MaxRoomsPerLobby)

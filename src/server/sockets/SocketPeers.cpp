@@ -169,10 +169,19 @@ private:
         if (phase_ == Phase::Open && !stream_.is_message_done())
             return;
         if (phase_ == Phase::Open)
-            session_->Receive({static_cast<const char*>(inbox_.data().data()), inbox_.size()});
+            HandOver({static_cast<const char*>(inbox_.data().data()), inbox_.size()});
         inbox_.clear();
         if (inbox_.capacity() > 2 * ReadChunk)
             inbox_.shrink_to_fit();
+    }
+
+    /// A service that trips over one peer's request must not take every room down with it.
+    void HandOver(std::string_view request)
+    try {
+        session_->Receive(request);
+    } catch (const std::exception& fault) {
+        Report(fault.what());
+        Drop(CloseCode::Refused, "The server could not handle a message");
     }
 
     void Write()
