@@ -33,6 +33,7 @@ Node Card(Node parent, const QString& name = "Card");
 Node Pane(Node parent, const QString& name = "Pane");
 /// Makes the texts on `surface` dark, as on a card.
 Node Bright(Node surface);
+bool IsBright(Node node);
 
 /// A card over a dimmed screen. `root` is what to show and hide; it starts hidden.
 struct DialogParts {
@@ -50,6 +51,8 @@ ScrollParts ScrollArea(Node parent, const QString& name);
 
 /// Takes up the room that is left in a row or column.
 Node Spacer(Node parent);
+/// Calls `arrange` with `node` when it is first shown and whenever the window turns between upright and landscape.
+void ByOrientation(Node node, std::function<void(Node, bool landscape)> arrange);
 
 // Texts, centred until told `.Left()`
 

@@ -66,6 +66,7 @@ public:
     static DrawList Of(Object& stage);
 
     void Add(const DrawState& state, DrawItem item);
+    void Clear() { items_.clear(); }
 
     QRegion ChangesSince(const DrawList& earlier) const;
     /// Paints the part of the window in `region`.

@@ -29,6 +29,8 @@ void Image::Draw(DrawList& list, const DrawState& state)
     const float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (!sprite || amount == 0)
         return;
+    if (hidesBeneath && state.opacity == 1)
+        list.Clear();
 
     DrawItem item{.rect = state.Rect(), .color = color, .sprite = sprite, .fit = fit, .cornerRadius = cornerRadius};
     const QRectF filled(0, 0, state.size.width() * amount, state.size.height());

@@ -33,6 +33,8 @@ public:
     /// How much of it is drawn, from 0 to 1.
     float fillAmount = 1;
     Fill fill = Fill::Horizontal;
+    /// Promises that it fills the window and is opaque, so that nothing beneath it has to be drawn.
+    bool hidesBeneath = false;
 
     /// Gives the rectangle the size of the picture.
     void SetNativeSize();

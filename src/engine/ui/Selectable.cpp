@@ -78,7 +78,7 @@ void Selectable::OnPointerClick(const PointerEvent&)
 void Selectable::Decorate(DrawState& state)
 {
     state.muted = state.muted || (!interactable && greyWhenNotInteractable);
-    if (!pressed_)
+    if (!pressed_ || !showsPress)
         return;
     const QPointF centre = state.Rect().center();
     state.transform.translate(centre.x(), centre.y()).scale(PressedScale, PressedScale);

@@ -14,6 +14,7 @@ class Selectable : public PointerHandler {
 public:
     bool interactable = true;
     bool greyWhenNotInteractable = true;
+    bool showsPress = true;
     /// Off for a button that serves the field being edited, such as a key of the on-screen keyboard.
     bool takesFocus = true;
     QColor focusColor = Qt::white;
