@@ -83,7 +83,7 @@ Options ReadOptions(int argc, char** argv, const QString& purpose, const std::ve
     table.insert(table.end(), extra.begin(), extra.end());
 
     QCommandLineParser parser;
-    parser.addOption(QCommandLineOption({"h", "help"}));
+    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
     for (const Option& option : table)
         parser.addOption({option.name, {}, option.valueName});
     const QStringList arguments(argv, argv + argc);
@@ -124,7 +124,8 @@ void PrepareProcess(const Options& options)
         Log::Write(type == QtDebugMsg ? Log::Level::Trace : Log::Level::Warning, message);
         if (type != QtFatalMsg)
             return;
-        std::fprintf(stderr, "Skyvale cannot go on. Is there a display to open a window on?\n%s\n", qPrintable(message));
+        std::fprintf(stderr, "Skyvale cannot go on. Is there a display to open a window on?\n%s\n",
+                     qPrintable(message));
         std::_Exit(EXIT_FAILURE);
     });
 

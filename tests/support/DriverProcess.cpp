@@ -43,7 +43,7 @@ void DriverProcess::Relaunch()
         environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
     process_.setProcessEnvironment(environment);
 
-    const QStringList arguments{"--server", settings.server.toString(), "--data", data_.path(),
+    const QStringList arguments{"--server", settings.server.toString(),     "--data", data_.path(),
                                 "--speed",  QString::number(settings.speed)};
     process_.start(QCoreApplication::applicationDirPath() + "/skyvale-drive", arguments + settings.options);
     if (!process_.waitForStarted())

@@ -16,7 +16,8 @@ protected:
     StageTest()
     {
         Random::Seed(1);
-        engine.world.AddScene({"Stage"}, [this](Object& root) { canvas = root.AddChild("Canvas").Add<Canvas>().Owner(); });
+        engine.world.AddScene({"Stage"},
+                              [this](Object& root) { canvas = root.AddChild("Canvas").Add<Canvas>().Owner(); });
         engine.world.Open(0);
     }
 

@@ -6,6 +6,8 @@
 #include <QRasterWindow>
 #include <QTimer>
 
+class QInputMethodQueryEvent;
+
 namespace skyvale {
 
 class Engine;
