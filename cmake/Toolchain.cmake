@@ -14,6 +14,8 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 if(SKYVALE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(skyvale_known_leaks OBJECT ${CMAKE_CURRENT_LIST_DIR}/KnownLeaks.cpp)
+    link_libraries(skyvale_known_leaks)
 endif()
 
 find_program(CCACHE ccache)

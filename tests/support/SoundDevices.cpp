@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <tuple>
 
 namespace skyvale {
 namespace {

@@ -4,9 +4,10 @@
 #include "engine/media/MediaThread.h"
 
 #include <QAudioDecoder>
-#include <QBuffer>
 #include <QMediaPlayer>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <QUrl>
 
 #include <chrono>
 #include <optional>
@@ -27,10 +28,10 @@ bool IsSound(const QByteArray& bytes)
 }
 
 /// Qt's decoder gives no answer at all for a sound that it cannot open; its player does.
-bool CanBeOpened(QIODevice& sound)
+bool CanBeOpened(const QUrl& sound)
 {
     QMediaPlayer player;
-    player.setSourceDevice(&sound);
+    player.setSource(sound);
     return player.error() == QMediaPlayer::NoError && player.hasAudio() && player.duration() > 0;
 }
 
@@ -43,13 +44,18 @@ public:
     Decoding(QObject& home, const QByteArray& bytes, const QString& name, std::function<void(Pcm)> done)
         : QObject(&home), name_(name), done_(std::move(done))
     {
-        source_.setData(bytes);
-        source_.open(QIODevice::ReadOnly);
         stall_.callOnTimeout(this, [this] { Fail("the decoder gives no answer"); });
-        CanBeOpened(source_) ? Start({}, &Decoding::Probe) : Fail("it is damaged");
+        if (!file_.open() || file_.write(bytes) != bytes.size() || !file_.flush())
+            Fail(file_.errorString());
+        else if (!CanBeOpened(Source()))
+            Fail("it is damaged");
+        else
+            Start({}, &Decoding::Probe);
     }
 
 private:
+    QUrl Source() const { return QUrl::fromLocalFile(file_.fileName()); }
+
     void Start(const QAudioFormat& format, void (Decoding::*onBuffer)())
     {
         QAudioDecoder* decoder = &decoder_.emplace();
@@ -58,9 +64,8 @@ private:
         connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
                 [this] { Fail(decoder_->errorString()); });
         stall_.start(StallLimit);
-        source_.seek(0);
         decoder->setAudioFormat(format);
-        decoder->setSourceDevice(&source_);
+        decoder->setSource(Source());
         decoder->start();
     }
 
@@ -107,7 +112,8 @@ private:
     QString name_;
     std::function<void(Pcm)> done_;
     Pcm pcm_;
-    QBuffer source_;
+    /// Qt leaks its read buffer whenever it decodes from memory.
+    QTemporaryFile file_;
     QTimer stall_;
     std::optional<QAudioDecoder> decoder_;
 };
