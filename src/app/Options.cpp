@@ -42,6 +42,8 @@ std::vector<Option> GameOptions(Options& options)
     return {
         {"server", "URL", "rooms, chat and voice (default " + settings.server + ")", Address(settings.server)},
         {"content", "URL", "campaigns, consent documents and reports (default: the server)", Address(settings.content)},
+        {"rating-page", "URL", "where players rate the game (default: the content address)",
+         Address(settings.ratingPage)},
         {"data", "DIR", "preferences, downloads and the log (default " + Paths::Data() + ")",
          AnyText(options.dataFolder)},
         {"size", "WxH", "the size of the window", Dimensions(options.size)},
@@ -79,6 +81,7 @@ Options ReadOptions(int argc, char** argv, const QString& purpose, const std::ve
     QCoreApplication::setApplicationName("Skyvale");
     Options options;
     options.settings.content.clear();
+    options.settings.ratingPage.clear();
     std::vector<Option> table = GameOptions(options);
     table.insert(table.end(), extra.begin(), extra.end());
 
@@ -108,6 +111,8 @@ Options ReadOptions(int argc, char** argv, const QString& purpose, const std::ve
 
     if (options.settings.content.isEmpty())
         options.settings.content = options.settings.server;
+    if (options.settings.ratingPage.isEmpty())
+        options.settings.ratingPage = options.settings.content;
     options.settings.voiceKey = qEnvironmentVariable("SKYVALE_VOICE_KEY");
     options.dataFolder = QDir(options.dataFolder.isEmpty() ? Paths::Data() : options.dataFolder).absolutePath();
     return options;

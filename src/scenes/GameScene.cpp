@@ -7,6 +7,8 @@
 #include "game/download/UpdateDataParser.h"
 #include "game/lobby/HostJoinRoomManager.h"
 #include "game/lobby/LobbyManager2.h"
+#include "game/minigames/MinigameHost.h"
+#include "game/minigames/TutorialManager.h"
 #include "game/session/ClientLeaderboard.h"
 #include "game/session/ClientManager.h"
 #include "game/session/PlayerAnswersOngoingStatistics.h"
@@ -16,10 +18,13 @@
 #include "game/session/report/PostOfflineDataCtrl.h"
 #include "game/session/voices/VoicesCtrl.h"
 #include "game/ui/EntryScreens.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/PopupMsgHolder.h"
 #include "game/ui/SoundManager.h"
 #include "scenes/Widgets.h"
 #include "scenes/content/ContentScreens.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "scenes/minigames/MinigameScreens.h"
 #include "scenes/quiz/QuizScreens.h"
 
 namespace skyvale {
@@ -64,6 +69,10 @@ void AddManagers(const GameScene& scene)
     // Shell
 
     // Mini-games and tutorials
+    AddManager<MinigameHost>(scene, "MinigameHost");
+    AddManager<PopupMsgHolder>(scene, "PopupMsgHolder");
+    AddManager<PopupManager>(scene, "PopupManager");
+    AddManager<TutorialManager>(scene, "TutorialManager");
 }
 
 } // namespace
@@ -113,6 +122,8 @@ void BuildGameScene(Node root)
     BuildDownloadScreens(scene);
 
     // Mini-games and tutorials
+    BuildMinigames(scene);
+    BuildTutorials(scene);
 
     // These go over everything that the screens above have made.
     ListCampaignSlots(scene);

@@ -28,9 +28,7 @@ template <class Kind>
 Widget<Kind> Text(Node parent, const QString& name, const Wording& wording, int size, QColor ink)
 {
     const Widget<Kind> text = parent.Child(name).Add<Kind>();
-    text->text = wording.english;
-    if (!wording.identifier.isEmpty())
-        text.template Add<Translatable>()->wording = wording;
+    Word(text, wording);
     return text.FontSize(size).Color(ink).Align(Alignment::MiddleCenter);
 }
 
@@ -156,6 +154,13 @@ Widget<UiText> Note(Node parent, const Wording& wording)
 Widget<RichText> RichBody(Node parent, const Wording& wording)
 {
     return Text<RichText>(parent, "Text", wording, Theme::BodySize, InkOn(parent));
+}
+
+void Word(Node text, const Wording& wording)
+{
+    text->Get<Label>().text = wording.english;
+    if (!wording.identifier.isEmpty())
+        text.Add<Translatable>()->wording = wording;
 }
 
 void DeclareText(Node parent, const Wording& wording)

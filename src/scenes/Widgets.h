@@ -61,6 +61,8 @@ Widget<UiText> Heading(Node parent, const Wording& wording);
 Widget<UiText> Body(Node parent, const Wording& wording = {});
 Widget<UiText> Note(Node parent, const Wording& wording = {});
 Widget<RichText> RichBody(Node parent, const Wording& wording = {});
+/// Gives its wording to a text that was made without one.
+void Word(Node text, const Wording& wording);
 /// Lists a text that only code shows, so that campaigns can translate it.
 void DeclareText(Node parent, const Wording& wording);
 

@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
 #include "game/minigames/GameManager.h"
 #include "game/minigames/Registration.h"
 #include "game/minigames/SavePlayerFile.h"
@@ -23,15 +22,6 @@ GameModeData ModeData(GameMode mode, int cards, int across, float side)
             .noofTiles = cards,
             .gridData = {.cellSize = Vec2::All(side), .spacing = Vec2::All(16), .rowsCount = across}};
 }
-
-/// A grid whose short side stays along the window's short side.
-class TurnsWithWindow : public Component {
-    void Update() override
-    {
-        using enum GridLayout::Constraint;
-        Owner().Get<GridLayout>().constraint = Screen::IsLandscape() ? FixedRowCount : FixedColumnCount;
-    }
-};
 
 /// Makes a cover and its tile look like the two sides of one card.
 class CardSides : public Component {
@@ -73,9 +63,15 @@ Widget<Animator> Flips(Node cover, Node tile)
     return flip;
 }
 
+/// Its short side stays along the window's short side.
 Node CardGrid(Node table, const QString& name)
 {
-    return PlayArea(table, name).With<GridLayout>().With<TurnsWithWindow>().FitWidth().FitHeight();
+    const Node grid = PlayArea(table, name).With<GridLayout>().FitWidth().FitHeight();
+    ByOrientation(grid, [](Node cards, bool landscape) {
+        using enum GridLayout::Constraint;
+        cards->Get<GridLayout>().constraint = landscape ? FixedRowCount : FixedColumnCount;
+    });
+    return grid;
 }
 
 void BuildBoard(Node table, GameManager& game)

@@ -145,12 +145,18 @@ void BuildRatePrompt(Node screen)
 {
     RateMeManager& rating = *screen.Add<RateMeManager>();
     const Node card = Card(screen, "RatePrompt").At(Alignment::LowerRight, Theme::Margin, Theme::Margin).Hidden();
-    rating.rateMePopUp = card.Width(Theme::PageWidth).FitHeight();
+    rating.rateMePopUp = card.FitHeight();
     Body(card, {"rateAskTxt", "Enjoying Skyvale? Please rate it!"}).Bold();
     const Node answers = card.Child("Answers").Row(12);
     QuietButton(answers, "RateNever", {"rateNeverTxt", "Never"}).Grow().OnClick(rating, &RateMeManager::rateNever);
     QuietButton(answers, "RateLater", {"rateLaterTxt", "Later"}).Grow().OnClick(rating, &RateMeManager::rateLater);
     PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"}).Grow().OnClick(rating, &RateMeManager::rateUs);
+
+    ByOrientation(card, [](Node prompt, bool landscape) {
+        using enum LinearLayout::Direction;
+        prompt.Width(landscape ? 300 : Theme::PageWidth);
+        prompt->Child("Answers").Get<LinearLayout>().direction = landscape ? Column : Row;
+    });
 }
 
 } // namespace

@@ -73,8 +73,9 @@ void BuildSampleQuestion(Node view, TutorialManager& tutorial)
     for (const Widget<Button>& prop : {parts.pictureButton, parts.bonusCards, parts.bonusRing})
         prop->SetEnabled(false);
 
+    ByOrientation(screen,
+                  [parts](Node, bool landscape) { parts.Apply(landscape ? SidewaysQuestion : UprightQuestion); });
     KeepFresh(screen, [parts, seconds = parts.countdown->text.toFloat()] {
-        parts.Apply(Screen::IsLandscape() ? SidewaysQuestion : UprightQuestion);
         parts.countdownRing->fillAmount = parts.countdown->text.toFloat() / seconds;
     });
     tutorial.onFinished.Subscribe(tutorial, [parts, full = parts.countdown->text] { parts.countdown->text = full; });
@@ -147,13 +148,14 @@ void BuildVideoTutorial(Node layer, TutorialManager& tutorial)
     tutorial.videoTutorialGO = view;
     Heading(view, {"videoTutorialTitleTxt", "How to play"}).BestFit().Height(Theme::TopBar).Along(UpperCenter, 0, 130);
 
-    const auto video = view.Child("Video").Fill({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin}).Add<VideoPlayer>();
+    const auto video =
+        view.Child("Video").Fill({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin}).Add<VideoPlayer>();
     video->cornerRadius = Theme::Radius;
     video->Open(Paths::Assets() + "/video/tutorial.mp4", false);
 
     BackButton(view).OnClick(tutorial, &TutorialManager::Leave);
-    tutorial.volumeMuteBtn =
-        CornerButton(view, "MuteVideo", "speaker", UpperRight).OnClick(tutorial, &TutorialManager::TutorialSoundBtnClick, 0);
+    tutorial.volumeMuteBtn = CornerButton(view, "MuteVideo", "speaker", UpperRight)
+                                 .OnClick(tutorial, &TutorialManager::TutorialSoundBtnClick, 0);
     tutorial.volumeUnmuteBtn = CornerButton(view, "UnmuteVideo", "speaker-off", UpperRight)
                                    .OnClick(tutorial, &TutorialManager::TutorialSoundBtnClick, 1)
                                    .Hidden();
@@ -185,7 +187,6 @@ void BuildTutorials(const GameScene& scene)
     startWith("Tutorial", &TutorialManager::StartTutorial);
     startWith("VideoTutorial", &TutorialManager::StartVideoTutorial);
 
-    tutorial.updateDataBtn = scene.Find("Settings");
     tutorial.onFinished.Subscribe(*tutorial.updateDataBtn, &Object::Show);
 
     // The clip brings its own music.

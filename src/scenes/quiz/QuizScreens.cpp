@@ -78,8 +78,7 @@ void WireAnswers(const QuestionViewParts& view, QuizManager& quiz)
         quiz.answerText.back()->bestFit = false;
         quiz.normalBackgroundBtnSpr.push_back(button.Get<Image>().sprite);
     }
-    quiz.normalHighlightBtnSpr = {
-        Panel{.fill = Theme::Night, .radius = Theme::Radius, .border = Theme::Accent, .borderWidth = 5}};
+    quiz.normalHighlightBtnSpr = {PressedAnswerFace};
 }
 
 void BuildQuestionView(Node level, QuizManager& quiz)
