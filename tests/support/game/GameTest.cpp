@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "support/ContentSteps.h"
+#include "support/game/StoredContent.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +33,7 @@ GameTest::GameTest() : network({.voiceKey = VoiceKey})
 {
     Random::Seed(1);
     web.ServeFolder(SampleFolder());
-    web.On("/api/v1/campaigns", {.body = SampleCampaignList(web)});
+    OfferCampaigns(SampleCampaignList(web));
     web.On(ReportPath, {.body = "SUCCESS"});
     options.settings.content = web.Url();
     options.settings.voiceKey = VoiceKey;
@@ -52,6 +54,20 @@ void GameTest::Launch()
     game.emplace(options, dialer);
     player.emplace(game->engine);
     Device::System().openAddress = [](const QString& address) { Log::Info("Would open ", address); };
+}
+
+void GameTest::LaunchWithContent(const QString& campaign, const QString& language)
+{
+    Kill();
+    StoredContent{QString::fromUtf8(offered_), web.Url(), SampleFolder(), campaign, language}.InstallInto(data.path());
+    Launch();
+    WaitForIdleScreen(*player);
+}
+
+void GameTest::OfferCampaigns(const QByteArray& list)
+{
+    offered_ = list;
+    web.On("/api/v1/campaigns", {.body = list});
 }
 
 void GameTest::Kill()

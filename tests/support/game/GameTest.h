@@ -21,7 +21,13 @@ protected:
 
     /// Starts the game at its splash screen. When it is running it is killed first, and finds its data folder again.
     void Launch();
+    /// Starts a device that has already downloaded the campaigns on offer, and waits for the idle screen. Empty names
+    /// choose the first campaign and its first language.
+    void LaunchWithContent(const QString& campaign = {}, const QString& language = {});
     void Kill();
+
+    /// Replaces the campaign list that `web` answers with.
+    void OfferCampaigns(const QByteArray& list);
 
     /// The bodies of the reports that were posted.
     QList<QByteArray> PostedReports() const;
@@ -35,6 +41,9 @@ protected:
     Options options;
     std::optional<Game> game;
     std::optional<LocalPlayer> player;
+
+private:
+    QByteArray offered_;
 };
 
 /// The sample's campaign list with its links pointing at `web`.
