@@ -86,7 +86,8 @@ TEST_F(CampaignChoice, AStoredRowPastTheEndSelectsTheFirst)
 
 TEST_F(CampaignChoice, CampaignsThatCannotBePlayedAreToldApart)
 {
-    CampaignData mute = SmallCampaign(2, "Mute"), empty = SmallCampaign(3, "Empty"), broken = SmallCampaign(4, "Broken");
+    CampaignData mute = SmallCampaign(2, "Mute"), empty = SmallCampaign(3, "Empty"),
+                 broken = SmallCampaign(4, "Broken");
     mute.questions[0].translations.clear();
     empty.questions.clear();
     broken.characters[0].code = "one";

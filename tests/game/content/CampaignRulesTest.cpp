@@ -110,7 +110,8 @@ TEST(CampaignRules, KeepsOnlyCampaignsOfThisGameAndModel)
         {"id":6,"distributionModel":"B2B","compatibleGames":["Ours"]}]})")
                                    .value();
     KeepCompatible(list, "B2B", "Ours");
-    EXPECT_THAT(list.campaigns, ElementsAre(testing::Field(&CampaignData::id, 2), testing::Field(&CampaignData::id, 6)));
+    EXPECT_THAT(list.campaigns,
+                ElementsAre(testing::Field(&CampaignData::id, 2), testing::Field(&CampaignData::id, 6)));
 }
 
 TEST(CampaignRules, UiTextsFollowTheTableAndPopupsTheCampaign)
@@ -131,9 +132,9 @@ TEST(SafeFolderName, KeepsOrdinaryNamesAndGivesEveryOtherAFolderOfItsOwn)
         EXPECT_EQ(SafeFolderName(name), name);
 
     const QString tooLong(128, u'ж');
-    const QStringList unsafe{"",          ".",          "..",     "../x",          "a/b",         "a\\b",
-                             "/etc",      "a\nb",       tooLong,  tooLong + "1",   QChar(0),      QChar(0xD800),
-                             QChar(0xD801), SafeFolderName("a/b")};
+    const QStringList unsafe{
+        "",     ".",     "..",          "../x",   "a/b",         "a\\b",        "/etc",
+        "a\nb", tooLong, tooLong + "1", QChar(0), QChar(0xD800), QChar(0xD801), SafeFolderName("a/b")};
     QSet<QString> folders;
     for (const QString& name : unsafe) {
         EXPECT_THAT(SafeFolderName(name).toStdString(), testing::MatchesRegex("%[0-9a-f]{64}"));

@@ -36,7 +36,10 @@ protected:
         Offer({SmallCampaign(1, "Sky"), second});
     }
 
-    bool IsConnected() { return player->RunUntil([] { return Services::Rooms().IsConnected(); }, 2); }
+    bool IsConnected()
+    {
+        return player->RunUntil([] { return Services::Rooms().IsConnected(); }, 2);
+    }
     static inline const QString LatePicture = "QuestionsImgs/Sea/en/0.png";
 };
 
@@ -67,8 +70,11 @@ TEST_F(Download, FetchesEveryFileInOrderWhileTheBarMoves)
 
     QStringList expected{ListPath, ListPath, "/logo.jpg", "/back.png", "/back.mp4", "/splash.webp"};
     for (const QString language : {"ar", "bg", "en", "ro", "ru"})
-        expected << "/termsandConditions/" + language + ".txt" << "/privacypolicy/" + language + ".txt";
-    EXPECT_EQ(web.Paths(), expected << "/star.png" << "/why.jpeg" << "/why.mp4");
+        expected << "/termsandConditions/" + language + ".txt"
+                 << "/privacypolicy/" + language + ".txt";
+    EXPECT_EQ(web.Paths(), expected << "/star.png"
+                                    << "/why.jpeg"
+                                    << "/why.mp4");
     EXPECT_EQ(web.requests[0].query, "gameId=12");
 
     for (const char* file : {"api_json", "PopupsSV.json", "CampaignsCommonMedia/Sky/en/backgroundVideo.mp4",
@@ -77,6 +83,9 @@ TEST_F(Download, FetchesEveryFileInOrderWhileTheBarMoves)
         EXPECT_TRUE(IsStored(file)) << file;
     EXPECT_FALSE(IsStored("CampaignsCommonMedia/Sky/en/SplashScreen.png"));
     EXPECT_TRUE(Files::ReadBytes(ContentPaths::ScreenMedia("Sky", "en") + "/Logo.png")->startsWith("\x89PNG"));
+
+    player->Tap("CloseDownloadComplete");
+    WaitForIdleScreen(*player);
     EXPECT_EQ(Store().allBackgroundImages.at(0)->sprite.NativeSize(), (Vec2{4, 4}));
     EXPECT_EQ(Store().allScreensLogo.at(0)->sprite, Store().allScreensLogo.at(1)->sprite);
     EXPECT_EQ(Store().allScreensLogo.at(0)->sprite.NativeSize(), (Vec2{8, 4}));
