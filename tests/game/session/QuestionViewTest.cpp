@@ -1,0 +1,222 @@
+#include "engine/media/AudioSource.h"
+#include "engine/media/Pictures.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/ui/Label.h"
+#include "game/content/Selection.h"
+#include "game/session/PlayerAnswersOngoingStatistics.h"
+#include "game/session/SessionTest.h"
+#include "game/ui/SoundManager.h"
+#include "support/Fixtures.h"
+#include "support/Waiting.h"
+
+namespace skyvale {
+namespace {
+
+using namespace testing;
+
+const QString Finished = "ReceiveClientsFinishedAnswering";
+
+/// Ann is a guest, and the test asks the questions.
+class QuestionView : public SessionTest {
+protected:
+    void Begin()
+    {
+        UseQuiz(quiz);
+        master = &JoinAsGuest();
+        master->finishesQuestions = false;
+        master->TellEndpoints("StartQuizLevel");
+    }
+
+    void Ask(int index)
+    {
+        master->TellEndpoints("ShowQuestionOnClient", {index});
+        player->Run(Frame);
+    }
+
+    void Reveal()
+    {
+        Await([] { return !View().isQuestionShowing; });
+        master->TellEndpoints("ShowCorrectAns");
+        player->Run(Frame);
+    }
+
+    void Press(const QString& answer)
+    {
+        player->Tap(Concat("Answers/", char('A' + WaitForQuestion(*player).answers.indexOf(answer))));
+    }
+
+    /// The answers whose buttons show that mark.
+    static QStringList Marked(const QString& mark)
+    {
+        QStringList answers;
+        for (const Ref<UiText>& text : View().answerText)
+            if (text->Owner().Parent()->Child(mark).IsActiveInHierarchy())
+                answers << text->text;
+        return answers;
+    }
+
+    ScriptedMember* master = nullptr;
+};
+
+TEST_F(QuestionView, TypesTheAnswersInOneSizeBeforeTheyCanBePressed)
+{
+    const QString longAnswer = QString("a very long answer ").repeated(5) + "indeed";
+    quiz.questionList[0].answers = {{"Short", true}, {longAnswer, false}};
+    Begin();
+    Ask(0);
+    EXPECT_EQ(player->Find("Countdown")->text, "5");
+
+    player->Run(1);
+    EXPECT_TRUE(player->Sees("Answers/B"));
+    EXPECT_FALSE(player->CanPress("Answers/A"));
+    EXPECT_FALSE(player->Reads(longAnswer));
+
+    EXPECT_THAT(WaitForQuestion(*player).answers, UnorderedElementsAre("Short", longAnswer));
+    EXPECT_FALSE(player->Sees("Answers/C"));
+    for (const char* size : {"720 1280", "1280 720"}) {
+        player->Do(Concat("resize ", size));
+        player->Run(Frame);
+        EXPECT_THAT(player->Overflowing(), IsEmpty()) << size;
+        EXPECT_EQ(View().answerText[0]->fontSize, View().answerText[1]->fontSize);
+    }
+}
+
+TEST_F(QuestionView, MarksAndScoresAPressByTheAnswerItself)
+{
+    // `rightAnswer` names only the last right answer, and the first one where there is none.
+    quiz.questionList[0].answers = {{"One", true}, {"Two", true}};
+    quiz.questionList[1].answers = {{"One", false}, {"Two", false}};
+    quiz.questionList[1].rightAnswer = 0;
+    Begin();
+
+    Ask(0);
+    Press("One");
+    EXPECT_THAT(Marked("CheckMark"), ElementsAre("One"));
+    EXPECT_EQ(player->Find("TotalScore")->text, "20");
+    EXPECT_FALSE(player->TryTap("Answers/A") || player->TryTap("Answers/B"));
+    player->Run(1.5f);
+    EXPECT_THAT(Marked("CheckMark"), IsEmpty());
+    EXPECT_EQ(master->Heard(Finished), 0);
+    Reveal();
+
+    Ask(1);
+    Press("One");
+    EXPECT_THAT(Marked("RedCross"), ElementsAre("One"));
+    Reveal();
+    EXPECT_THAT(Marked("CheckMark"), IsEmpty());
+
+    EXPECT_THAT(View().statistics.statisticAnswList,
+                ElementsAre(StatisticsAnswer{100, 7, "Stars", true}, StatisticsAnswer{101, 7, "Stars", false}));
+    EXPECT_THAT(SoundManager::Instance->source->Played(), ElementsAre("sounds/correct.wav", "sounds/wrong.wav"));
+}
+
+TEST_F(QuestionView, RevealsOnceAndOnlyAfterItsOwnEnd)
+{
+    Begin();
+    Ask(0);
+    WaitForQuestion(*player);
+    master->TellEndpoints("ShowCorrectAns");
+    Ask(1);
+    EXPECT_THAT(Marked("CheckMark"), IsEmpty());
+    EXPECT_EQ(WaitForQuestion(*player).text, "Question 0");
+
+    Reveal();
+    Reveal();
+    EXPECT_THAT(Marked("CheckMark"), ElementsAre("Yes"));
+    EXPECT_THAT(Outcomes(), ElementsAre(false));
+    EXPECT_EQ(PlayerAnswersOngoingStatistics::Instance->ongoingWrongAnswers, 1);
+    player->Run(2);
+    EXPECT_TRUE(player->Sees("WaitingForQuestion"));
+    EXPECT_EQ(master->Heard(Finished), 1);
+}
+
+TEST_F(QuestionView, ALonePlayerEndsEachQuestionOnce)
+{
+    Host();
+    Start();
+    AnswerQuestion(*player, quiz, true);
+    EXPECT_NEAR(Await([] { return !View().isQuestionShowing; }), 2, Frame);
+
+    // Here the countdown runs out before the two seconds after the press do.
+    WaitForQuestion(*player);
+    Await([] { return View().questionTimerTxt->text == "1"; });
+    AnswerQuestion(*player, quiz, false);
+    AnswerQuestion(*player, quiz, true);
+    AwaitGameOver();
+
+    EXPECT_THAT(Outcomes(), ElementsAre(true, false, true));
+    EXPECT_THAT(Standings(*player), ElementsAre("Ann 40"));
+    EXPECT_EQ(Report().totalNumOfCorrectAnswers, 2);
+}
+
+TEST_F(QuestionView, SitsOutAQuestionThatItDoesNotHave)
+{
+    Begin();
+    player->Run(5);
+    for (const int index : {-1, 6})
+        Ask(index);
+    EXPECT_EQ(master->Heard(Finished), 2);
+    EXPECT_EQ(log.Count("not in this device's quiz"), 2);
+    EXPECT_TRUE(player->Sees("WaitingForQuestion"));
+    EXPECT_THAT(Outcomes(), IsEmpty());
+}
+
+TEST_F(QuestionView, PlaysTheVideoFirstAndSkipsOneThatNeverComes)
+{
+    web.On("/clip.mp4", {.body = Files::ReadBytes(Fixture("red-then-blue-880.mp4")).value()});
+    web.On("/stalled.mp4", {.fault = FakeWebServer::Fault::Stall});
+    quiz.questionList[0].videoPath = web.Url("/clip.mp4");
+    quiz.questionList[1].videoPath = web.Url("/stalled.mp4");
+    Begin();
+
+    // Videos open in real time, so the game's clock stands still for it.
+    Ask(0);
+    VideoPlayer& video = *View().questionMediaPlayer;
+    ASSERT_TRUE(Eventually([&] {
+        game->engine.world.Step(0);
+        return video.HasVideo();
+    }));
+    const float duration = video.Duration();
+    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), duration + 3, 2 * Frame);
+    Reveal();
+
+    Ask(1);
+    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), 10, 2 * Frame);
+}
+
+TEST_F(QuestionView, ChoosesThePictureByQuestionThenCategory)
+{
+    const auto store = [](const QString& path, int side) {
+        QImage picture(side, side, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        Files::WriteBytes(path, Pictures::EncodePng(picture));
+    };
+    Prefs::SetString(Selection::CampaignKey, "Stars");
+    Files::WriteText(ContentPaths::CharacterPicture("Stars", 0), "no picture");
+    store(ContentPaths::CharacterPicture("Stars", 3), 30);
+    store(data.filePath("own.png"), 40);
+    View().CheckAndLoadDownloadedCategoryImages();
+    player->Run(3 + Frame);
+
+    auto& questions = quiz.questionList;
+    questions[0].typeIndex = 4;
+    questions[1].spritePath = data.filePath("own.png");
+    questions[2].spritePath = data.filePath("missing.png");
+    questions[3].typeIndex = 0;
+    questions[4].typeIndex = 11;
+    View().totalQuestionTime = 0.5f;
+    Begin();
+
+    const float standard = View().defaultQuestionSprite.NativeSize().x;
+    for (int index = 0; const float side : {30.f, 40.f, 40.f, standard, standard}) {
+        Ask(index++);
+        EXPECT_EQ(View().questionImage->sprite.NativeSize().x, side) << "question " << index;
+        EXPECT_EQ(View().categoryImageGO->rect.scale, Vec2::All(1));
+        player->Do("tap QuestionPicture");
+        EXPECT_EQ(View().categoryImageGO->rect.scale, Vec2::All(1.1f));
+        Reveal();
+    }
+}
+
+} // namespace
+} // namespace skyvale

@@ -1,0 +1,221 @@
+#include "game/session/SessionTest.h"
+
+#include <set>
+
+namespace skyvale {
+namespace {
+
+using namespace testing;
+
+using RoundLoop = SessionTest;
+
+const QString ShowQuestion = "ShowQuestionOnClient";
+const QString GameOver = "GameOverOnAllClients";
+
+std::size_t Distinct(const std::vector<int>& indices)
+{
+    return std::set(indices.begin(), indices.end()).size();
+}
+
+TEST_F(RoundLoop, PacesAWholeGameAndReportsIt)
+{
+    Host();
+    ScriptedMember& ben = Admit("Ben");
+    ScriptedMember& cem = Admit("Cem");
+    ben.record.score = 40;
+    cem.record.score = 60;
+    Start();
+    Start();
+
+    EXPECT_NEAR(AwaitCall(ben, ShowQuestion), 8, Frame);
+    AnswerQuestion(*player, quiz, true);
+    AwaitCall(ben, "ShowCorrectAns");
+    EXPECT_NEAR(AwaitCall(ben, ShowQuestion, 2), 4.5, Frame);
+    EXPECT_NEAR(AwaitCall(ben, "ShowCorrectAns", 2), QuestionSeconds, Frame);
+    AnswerQuestion(*player, quiz, true);
+    AwaitCall(ben, "RequestFinalScoreFromServer");
+    EXPECT_NEAR(AwaitCall(ben, GameOver), 2, Frame);
+    player->Run(30);
+
+    EXPECT_EQ(ben.Heard("StartQuizLevel"), 1);
+    EXPECT_EQ(ben.Questions().size(), 3u);
+    EXPECT_EQ(Distinct(ben.Questions()), 3u);
+    // Equal scores stand in the order they arrived.
+    const QStringList standings{"Cem 60", "Ann 40", "Ben 40"};
+    EXPECT_THAT(ben.Leaderboards(), ElementsAre(standings));
+    EXPECT_EQ(Standings(*player), standings);
+    EXPECT_EQ(Report().numOfUsers, 3);
+    EXPECT_THAT(Outcomes(), ElementsAre(true, false, true));
+    EXPECT_THAT(ben.streams.back().counters, ElementsAreArray<net::Counter>({3, 3, true, 0, 3, 3, false, 0, 0, 3, true}));
+}
+
+TEST_F(RoundLoop, AShortQuizEndsAfterItsLastQuestion)
+{
+    for (const int count : {2, 0}) {
+        quiz = QuizOf(count);
+        Reset();
+        Host();
+        ScriptedMember& ben = Admit("Ben");
+        Start();
+        AwaitGameOver();
+        EXPECT_EQ(std::ssize(ben.Questions()), count);
+        EXPECT_EQ(ben.Leaderboards().size(), 1u);
+    }
+}
+
+TEST_F(RoundLoop, NobodyFinishesInAnotherMembersPlace)
+{
+    Host();
+    ScriptedMember& twice = Admit("Twice");
+    ScriptedMember& gone = Admit("Gone");
+    ScriptedMember& slow = Admit("Slow");
+    slow.finishesQuestions = false;
+    Start();
+    AwaitCall(twice, ShowQuestion);
+    twice.FinishQuestion();
+    player->Run(Frame);
+    gone.client.LeaveRoom();
+
+    player->Run(20);
+    EXPECT_EQ(twice.Heard("ShowCorrectAns"), 0);
+    EXPECT_TRUE(player->Sees("WaitingForPlayer"));
+
+    // The one who was awaited leaves instead, and the answer is shown after all.
+    slow.client.LeaveRoom();
+    EXPECT_LE(AwaitCall(twice, "ShowCorrectAns"), 3 + Frame);
+    EXPECT_TRUE(player->Sees("QuestionText"));
+    AwaitCall(twice, ShowQuestion, 2);
+}
+
+TEST_F(RoundLoop, TheLeaderboardAndTheReportSurviveAnAwkwardLastRecord)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedMember&)> act;
+        QStringList standings;
+    };
+    const Case cases[] = {
+        {"a duplicate",
+         [](ScriptedMember& last) {
+             last.record.email = "ann@example.org";
+             last.SendFinalRecord();
+         },
+         {"Ann 0"}},
+        {"unreadable", [](ScriptedMember& last) { last.TellLoops("ReceiveFinalScoreFromClient", {QString("{")}); }, {"Ann 0"}},
+        {"never sent", [](ScriptedMember& last) { last.client.LeaveRoom(); }, {"Ann 0"}},
+        {"after the question's own reset",
+         [this](ScriptedMember& last) {
+             player->Run(23);
+             last.SendFinalRecord();
+         },
+         {"Ann 0", "Ben 0"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Reset();
+        web.requests.clear();
+        Loop().maxNumberOfQuestionsToAsk = 1;
+        Host();
+        ScriptedMember& ben = Admit("Ben");
+        ben.sendsScores = false;
+        Start();
+        AwaitGameOver();
+        EXPECT_TRUE(player->Sees("Pending"));
+        EXPECT_THAT(PostedReports(), IsEmpty());
+
+        each.act(ben);
+        player->Run(1);
+        EXPECT_EQ(Standings(*player), each.standings);
+        EXPECT_EQ(Report().numOfUsers, each.standings.size());
+    }
+}
+
+TEST_F(RoundLoop, ANewMasterFinishesTheGameFromAnyPhase)
+{
+    // The old master sends no stream, so all that Ann knows she has counted herself.
+    enum Phase { StartWait, Asking, Revealed, LastRevealed, Collecting, OverUncollected, Reported };
+    for (int phase = StartWait; phase <= Reported; ++phase) {
+        SCOPED_TRACE(phase);
+        quiz = QuizOf(3);
+        Reset();
+        web.requests.clear();
+        ScriptedMember& max = JoinAsGuest();
+        ScriptedMember& ben = Admit("Ben");
+        max.sendsScores = phase == Reported;
+        max.finishesQuestions = phase != Asking;
+
+        max.TellEndpoints("StartQuizLevel");
+        const int asked = phase == StartWait ? 0 : phase < LastRevealed ? 2 : 3;
+        for (int index = 0; index < (phase == Asking ? 1 : asked); ++index) {
+            max.TellEndpoints(ShowQuestion, {index});
+            if (phase != Asking)
+                AwaitCall(ben, "ShowCorrectAns", index + 1);
+        }
+        if (phase >= Collecting)
+            max.TellEndpoints("RequestFinalScoreFromServer");
+        if (phase >= OverUncollected)
+            max.TellEndpoints(GameOver);
+        player->Run(1);
+        if (phase == Reported)
+            max.client.SendStream(ServerView.id, {3, 3, true, 0, 3, 3, false, 0, 0, 3, true});
+        max.dialer.Cut();
+
+        AwaitGameOver();
+        EXPECT_THAT(ben.Questions(), UnorderedElementsAre(0, 1, 2));
+        EXPECT_EQ(ben.Heard(GameOver), 1);
+        EXPECT_EQ(Outcomes().size(), 3u);
+        if (phase == Reported) {
+            EXPECT_THAT(PostedReports(), IsEmpty());
+        } else {
+            EXPECT_THAT(ben.Leaderboards(), ElementsAre(UnorderedElementsAre("Ann 0", "Ben 0")));
+            EXPECT_EQ(Report().totalNumOfQuestions, 3);
+        }
+    }
+}
+
+TEST_F(RoundLoop, DropsCallsFromTheWrongSenderOrOfTheWrongShape)
+{
+    ScriptedMember& max = JoinAsGuest();
+    ScriptedMember& ben = Admit("Ben");
+    max.TellEndpoints("StartQuizLevel");
+
+    ben.TellEndpoints(ShowQuestion, {0});
+    ben.TellEndpoints(GameOver);
+    ben.TellEndpoints("ShowLeaderboardOnClient", {QString(R"({"leaderboardList":[]})")});
+    ben.TellLoops("ReceiveQuizStartFromClient");
+    max.TellEndpoints("QuitGame");
+    max.TellEndpoints(ShowQuestion);
+    max.TellEndpoints(ShowQuestion, {QString("0")});
+    max.TellEndpoints(ShowQuestion, {0, 1});
+    max.TellEndpoints("ShowLeaderboardOnClient", {QString("[1")});
+    max.client.SendStream(ServerView.id, {4, 2, 1, 9});
+    player->Run(6);
+
+    EXPECT_EQ(log.Count("Dropped the call"), 8);
+    EXPECT_TRUE(log.Saw("Unreadable JSON"));
+    EXPECT_TRUE(player->Sees("WaitingForQuestion"));
+    EXPECT_THAT(Loop().m_AskedQuestionsIds, IsEmpty());
+    // The stream is read up to the value of the wrong kind.
+    EXPECT_EQ(Loop().m_TotalAnswersFinished, 2);
+    EXPECT_EQ(Loop().m_TotalPlayersFinishedBonus, 0);
+}
+
+TEST_F(RoundLoop, ClosesTheConnectionOfAMemberWhoStaysSilentInTheBackground)
+{
+    Host();
+    ScriptedMember& ben = Admit("Ben");
+    ben.onCall = [&](const net::RemoteCall& call) {
+        if (call.method == "IsPlayerIsActive")
+            ben.TellLoops("PlayerIsActiveNow", {QString("Ben")});
+    };
+    ben.TellLoops("PlayerGoingToBackground", {QString("Ben")});
+    player->Run(8);
+    EXPECT_EQ(Rooms().PlayerCount(), 2);
+
+    ben.onCall = {};
+    ben.TellLoops("PlayerGoingToBackground", {QString("Ben")});
+    EXPECT_NEAR(Await([] { return Rooms().PlayerCount() == 1; }), 6, 2 * Frame);
+}
+
+} // namespace
+} // namespace skyvale
