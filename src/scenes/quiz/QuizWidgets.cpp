@@ -59,7 +59,7 @@ QuizHeaderParts QuizHeader(Node parent)
 {
     const Node header = parent.Child("QuizHeader").Size(340, 72).At(UpperLeft, Theme::Margin, Theme::Gap + 8);
     header.Background(Theme::Glass(Theme::Round)).Row(8).Padding(24, 6);
-    const auto name = Note(header).Named("PlayerName").Left().Color(Theme::White).BestFit(16).Grow().Height(56);
+    const auto name = Note(header).Named("Nickname").Left().Color(Theme::White).BestFit(16).Grow().Height(56);
     Icon(header, "star", 34).Color(Theme::Accent);
     const auto score = Body(header, "0").Named("TotalScore").Bold().Color(Theme::Accent).FitWidth();
     return {header, name, score};
