@@ -61,7 +61,7 @@ void BuildVideoView(Node level, QuizManager& quiz)
     player->cornerRadius = Theme::Radius;
 
     const Node hint = view.Child("Hint").Column(12).MaxWidth(Theme::PageWidth);
-    Heading(hint, {"watchVideoTxt", "Watch closely: a question follows"}).BestFit().Height(64);
+    Heading(hint, {"watchVideoTxt", "Watch closely: a question follows"}).Named("WatchHint").BestFit().Height(64);
     quiz.memoryProgressBar = ProgressBar(hint.Child("Bar").Size(200, 10), "MemoryBar");
     quiz.memoryImageGO = hint;
     quiz.questionMediaPlayer = player;

@@ -1,3 +1,4 @@
+#include "engine/platform/Prefs.h"
 #include "game/session/SessionTest.h"
 
 namespace skyvale {

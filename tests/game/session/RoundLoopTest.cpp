@@ -46,7 +46,8 @@ TEST_F(RoundLoop, PacesAWholeGameAndReportsIt)
     EXPECT_EQ(Standings(*player), standings);
     EXPECT_EQ(Report().numOfUsers, 3);
     EXPECT_THAT(Outcomes(), ElementsAre(true, false, true));
-    EXPECT_THAT(ben.streams.back().counters, ElementsAreArray<net::Counter>({3, 3, true, 0, 3, 3, false, 0, 0, 3, true}));
+    EXPECT_THAT(ben.streams.back().counters,
+                ElementsAreArray<net::Counter>({3, 3, true, 0, 3, 3, false, 0, 0, 3, true}));
 }
 
 TEST_F(RoundLoop, AShortQuizEndsAfterItsLastQuestion)
@@ -101,7 +102,9 @@ TEST_F(RoundLoop, TheLeaderboardAndTheReportSurviveAnAwkwardLastRecord)
              last.SendFinalRecord();
          },
          {"Ann 0"}},
-        {"unreadable", [](ScriptedMember& last) { last.TellLoops("ReceiveFinalScoreFromClient", {QString("{")}); }, {"Ann 0"}},
+        {"unreadable",
+         [](ScriptedMember& last) { last.TellLoops("ReceiveFinalScoreFromClient", {QString("{")}); },
+         {"Ann 0"}},
         {"never sent", [](ScriptedMember& last) { last.client.LeaveRoom(); }, {"Ann 0"}},
         {"after the question's own reset",
          [this](ScriptedMember& last) {

@@ -19,9 +19,10 @@ TEST(SessionRecords, TravelAsTheOtherDevicesExpect)
 {
     Players record{"Ann_3", 60, 40, "ann@example.org", "0", "Sales"};
     record.AddStatAnswerToList({.index = 5, .id = 17, .typeIndex = 9, .categoryID = 3, .categoryName = "Stars"}, true);
-    EXPECT_EQ(ToJson(record),
-              R"({"name":"Ann_3","score":60,"knowledgeScore":40,"email":"ann@example.org","age":"0","division":"Sales",)"
-              R"("statisticAnswList":[{"questionID":17,"questionCategory":3,"categoryName":"Stars","isCorrect":true}]})");
+    EXPECT_EQ(
+        ToJson(record),
+        R"({"name":"Ann_3","score":60,"knowledgeScore":40,"email":"ann@example.org","age":"0","division":"Sales",)"
+        R"("statisticAnswList":[{"questionID":17,"questionCategory":3,"categoryName":"Stars","isCorrect":true}]})");
     EXPECT_EQ(ToJson(LeaderboardHolder{{{"Ann_3", 60}}}), R"({"leaderboardList":[{"playerName":"Ann_3","score":60}]})");
     EXPECT_THAT((QStringList{ScoreText(60), ScoreText(59.9f), ScoreText(2e6f)}), ElementsAre("60", "59.9", "2000000"));
 }
