@@ -7,6 +7,9 @@
 #include "game/download/UpdateDataParser.h"
 #include "game/lobby/HostJoinRoomManager.h"
 #include "game/lobby/LobbyManager2.h"
+#include "game/lobby/chat/ChatManager.h"
+#include "game/lobby/chat/VoiceChatManager.h"
+#include "game/lobby/chat/VoiceMatchNetworkManager.h"
 #include "game/minigames/MinigameHost.h"
 #include "game/minigames/TutorialManager.h"
 #include "game/session/ClientLeaderboard.h"
@@ -22,6 +25,7 @@
 #include "game/ui/PopupMsgHolder.h"
 #include "game/ui/SoundManager.h"
 #include "scenes/Widgets.h"
+#include "scenes/chat/ChatScreens.h"
 #include "scenes/content/ContentScreens.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/minigames/MinigameScreens.h"
@@ -65,6 +69,10 @@ void AddManagers(const GameScene& scene)
     AddManager<PostOfflineDataCtrl>(scene, "PostOfflineDataCtrl");
 
     // Chat and voice
+    AddManager<ChatManager>(scene, "ChatManager");
+    AddManager<VoiceServiceManager>(scene, "VoiceServiceManager");
+    AddManager<VoiceMatchNetworkManager>(scene, "VoiceMatchNetworkManager");
+    AddManager<VoiceChatManager>(scene, "VoiceChatManager");
 
     // Shell
 
@@ -114,6 +122,8 @@ void BuildGameScene(Node root)
     BuildSounds(scene);
 
     // Chat and voice
+    BuildRoomChat(scene);
+    BuildVoiceChat(scene);
 
     // Settings and start-up
     BuildSettings(scene);

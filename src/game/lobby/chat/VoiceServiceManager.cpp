@@ -70,6 +70,8 @@ void VoiceServiceManager::Start()
     if (_server == ServerPlaceholder || QStringList{_domain, _tokenKey, _tokenIssuer}.contains(Placeholder))
         Log::Error("The default server, domain, token issuer and token key values of the voice service must be "
                    "replaced with the application's own issuer and key values.");
+    else if (_tokenKey.isEmpty())
+        Log::Warning("There is no voice key, so the voice chat cannot log in");
     if (_client) {
         _client->Uninitialize();
         _client->Initialize();

@@ -1,0 +1,82 @@
+#include "scenes/chat/ChatParts.h"
+
+#include "engine/media/AudioSource.h"
+#include "scenes/chat/ChatScreens.h"
+
+namespace skyvale {
+namespace {
+
+constexpr float PanelPadding = 16;
+/// The share of the window's height, from the bottom, that is left to the answers.
+constexpr float AnswersUpright = 0.52f;
+constexpr float AnswersSideways = 0.42f;
+constexpr int LineSize = 27;
+constexpr int MaxTypedLength = 200;
+
+/// Keeps a scroll view at its end while its content changes, unless the player has scrolled away from there.
+class FollowsEnd : public Component {
+    void Update() override
+    {
+        auto& view = Owner().Get<ScrollView>();
+        const float range = SizeOf(*view.content).y - SizeOf(Owner()).y;
+        if (std::exchange(range_, range) != range && atEnd_)
+            view.SetVerticalPosition(0);
+        atEnd_ = range * view.VerticalPosition() < LineSize;
+    }
+
+    float range_ = 0;
+    bool atEnd_ = true;
+};
+
+} // namespace
+
+Node DropPanel(Node parent, const QString& name)
+{
+    const Panel face{.fill = Theme::Night, .radius = 36, .border = Theme::Violet, .borderWidth = 3};
+    const Node panel = Pane(parent, name).Background(face).Column(12).Padding(Insets::All(PanelPadding));
+    panel->Get<Image>().blocksPointer = true;
+    ByOrientation(panel, [](Node self, bool landscape) {
+        self.Fill({.left = Theme::Gap, .right = Theme::Gap, .top = Theme::TopBar - 6});
+        self.Anchor(landscape ? Vec2{0.45f, AnswersSideways} : Vec2{0, AnswersUpright}, {1, 1});
+    });
+    return panel;
+}
+
+Widget<Button> CloseCornerButton(Node parent, const QString& name, int slot)
+{
+    return CornerButton(parent, name, "close", Alignment::UpperRight, slot)
+        .Background(Theme::Flat(Theme::Violet, Theme::Round));
+}
+
+ScrollParts LineList(Node panel, const QString& name)
+{
+    const ScrollParts list = ScrollArea(panel, name);
+    list.view.Grow().With<FollowsEnd>()->barColor = Theme::Rgb(0xFFFFFF, 90);
+    list.content.Column(8).Padding(14, 4);
+    return list;
+}
+
+Widget<UiText> PlayerText(Node parent, const QString& name)
+{
+    const auto text = Note(parent).Named(name).FontSize(LineSize);
+    text->alignment = Alignment::MiddleLeft;
+    return text.Tagged(PlayerTextTag);
+}
+
+ComposerParts Composer(Node row, const QString& fieldName, const QString& sendName)
+{
+    const auto field = Field(row, fieldName, {"chatPlaceholderTxt", "Write a message"});
+    field.Height(Theme::Touch).Grow().Limit(MaxTypedLength);
+    const auto send = BareButton(row, sendName, Theme::Flat(Theme::Accent, Theme::Round)).Size(Theme::Touch);
+    Icon(send, "send", 44).Color(Theme::Ink);
+    send->takesFocus = false;
+    return {field, send};
+}
+
+AudioClip NotificationSound(Component& manager)
+{
+    manager.Owner().Add<AudioSource>();
+    return AudioClip::BuiltIn("sounds/notify.wav");
+}
+
+} // namespace skyvale
