@@ -57,16 +57,16 @@ SoundServer& OwnServer()
 
 } // namespace
 
-SoundServer::SoundServer()
+SoundServer::SoundServer(bool feedback) : mouth_(feedback ? "speaker" : "mouth")
 {
     // Without `norewinds` a null sink works two seconds ahead, and a new stream waits that long.
     const QString script = "load-module module-null-sink sink_name=speaker rate=48000 norewinds=1\n"
                            "load-module module-null-sink sink_name=mouth rate=48000 norewinds=1\n"
-                           "load-module module-remap-source source_name=microphone master=mouth.monitor\n"
+                           "load-module module-remap-source source_name=microphone master=%2.monitor\n"
                            "set-default-sink speaker\n"
                            "set-default-source microphone\n"
                            "load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n";
-    Files::WriteText(folder_.filePath("default.pa"), script.arg(folder_.filePath("socket")));
+    Files::WriteText(folder_.filePath("default.pa"), script.arg(folder_.filePath("socket"), mouth_));
     Start(daemon_, folder_.path(), "pulseaudio",
           {"-n", "--file=" + folder_.filePath("default.pa"), "--exit-idle-time=-1", "--use-pid-file=no",
            "--disable-shm=yes", "--realtime=no", "--high-priority=no"});
@@ -111,7 +111,7 @@ void SoundServer::Say(const std::vector<int16_t>& samples)
     Stop(talker_);
     const QString path = folder_.filePath("said.raw");
     Files::WriteBytes(path, {reinterpret_cast<const char*>(samples.data()), std::ssize(samples) * 2});
-    StartClient(talker_, {"--playback", "--device=mouth", path});
+    StartClient(talker_, {"--playback", "--device=" + mouth_, path});
 }
 
 void SoundServer::Hush()

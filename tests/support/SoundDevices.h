@@ -12,7 +12,8 @@ namespace skyvale {
 /// uses them when its `PULSE_SERVER` is `Address()`; the test itself goes through `SoundDevices`.
 class SoundServer {
 public:
-    SoundServer();
+    /// With `feedback` the microphone hears the speaker, and what is said comes out of the speaker too.
+    explicit SoundServer(bool feedback = false);
     ~SoundServer();
 
     QString Address() const;
@@ -32,6 +33,7 @@ public:
 private:
     void StartClient(QProcess& client, const QStringList& arguments) const;
 
+    QString mouth_;
     QTemporaryDir folder_;
     QProcess daemon_;
     QProcess recorder_;
