@@ -24,6 +24,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupMsgHolder.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/browser/CheckWebGLQuizUI.h"
 #include "scenes/Widgets.h"
 #include "scenes/chat/ChatScreens.h"
 #include "scenes/content/ContentScreens.h"
@@ -75,6 +76,7 @@ void AddManagers(const GameScene& scene)
     AddManager<VoiceChatManager>(scene, "VoiceChatManager");
 
     // Shell
+    AddManager<CheckWebGLQuizUI>(scene, "CheckWebGLQuizUI");
 
     // Mini-games and tutorials
     AddManager<MinigameHost>(scene, "MinigameHost");

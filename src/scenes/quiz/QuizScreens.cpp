@@ -5,6 +5,7 @@
 #include "game/session/ClientLeaderboard.h"
 #include "game/session/ClientManager.h"
 #include "game/session/QuizManager.h"
+#include "game/ui/browser/CheckWebGLQuizUI.h"
 #include "scenes/quiz/QuizWidgets.h"
 #include "scenes/quiz/ViewStack.h"
 
@@ -81,9 +82,30 @@ void WireAnswers(const QuestionViewParts& view, QuizManager& quiz)
     quiz.normalHighlightBtnSpr = {PressedAnswerFace};
 }
 
-void BuildQuestionView(Node level, QuizManager& quiz)
+WebGLQuizScreenUIData MeasuresOf(const QuestionLayout& layout, webGLScreenOrientationTypes orientation)
+{
+    return {.orientationType = orientation,
+            .questionTxtboxWidthHeight = layout.questionBox,
+            .questionImageHolderScale = {layout.pictureScale, layout.pictureScale, 1},
+            .answersGridDetails = {.padding = PaddingDetails(),
+                                   .cellSize = layout.answerCell,
+                                   .cellSpacing = Vec2::All(AnswerSpacing),
+                                   .gridConstraintCount = layout.answerColumns}};
+}
+
+void WireLayouts(const QuestionViewParts& view, CheckWebGLQuizUI& layouts)
+{
+    layouts.questionTextBoxHolder = view.questionBox;
+    layouts.questionImgBoxHolder = view.pictureHolder;
+    layouts.answersGridHolder = view.answers;
+    layouts.quizScreenSetting = {MeasuresOf(UprightQuestion, webGLScreenOrientationTypes::Portrait),
+                                 MeasuresOf(SidewaysQuestion, webGLScreenOrientationTypes::Landscape)};
+}
+
+void BuildQuestionView(Node level, QuizManager& quiz, CheckWebGLQuizUI& layouts)
 {
     const QuestionViewParts view = QuestionView(level);
+    WireLayouts(view, layouts);
     quiz.QuestionViewGO = view.root.Hidden();
     quiz.questionText = view.question;
     quiz.questionNumberTxt = view.number;
@@ -171,7 +193,7 @@ void BuildQuizScreens(const GameScene& scene)
     BuildLeaderboard(views.AddLevel(), client, board);
     BuildHowTo(views.AddLevel(), client);
     BuildVideoView(views.AddLevel(), quiz);
-    BuildQuestionView(views.AddLevel(), quiz);
+    BuildQuestionView(views.AddLevel(), quiz, scene.Manager<CheckWebGLQuizUI>());
     BuildGameOver(views.AddLevel(), client, board);
     BuildHeader(scene.quiz, quiz);
 }
