@@ -72,7 +72,7 @@ void JoinRoom(Player& player, const QString& room)
 void StartGame(Player& player)
 {
     player.Tap("StartGame");
-    player.WaitUntilGone("PlayerName");
+    player.WaitFor("TotalScore");
 }
 
 QStringList ListedRooms(Player& player)
