@@ -37,9 +37,9 @@ QString AsPiece(const QString& typed)
 {
     static const QRegularExpression breaksAndSteering(R"([\p{Cc}\p{Zl}\p{Zp}\x{202A}-\x{202E}\x{2066}-\x{2069}])");
     QString piece;
-    for (const QChar letter : QString(typed).replace(breaksAndSteering, " "))
+    for (const QChar letter : typed)
         piece += IsArabicPresentationForm(letter) ? QString(letter).normalized(QString::NormalizationForm_KC) : letter;
-    piece.removeIf(IsArabicPresentationForm);
+    piece.replace(breaksAndSteering, " ").removeIf(IsArabicPresentationForm);
     return std::ranges::any_of(piece, IsRightToLeft) ? OpenIsolate + piece + CloseIsolate : piece;
 }
 
