@@ -5,6 +5,9 @@
 namespace skyvale {
 namespace {
 
+constexpr int DocumentSize = 27;
+constexpr float DocumentWidth = 940;
+
 // Shown where the content service has no document in the player's language.
 
 const QString BuiltInTerms = "Skyvale is a quiz that you play with other people.\n\n"
@@ -29,11 +32,12 @@ struct Document {
 Document BuildDocument(Node layer, const QString& name, const Wording& title, const QString& builtIn)
 {
     const Node view = OpaqueView(layer, name).Hidden();
-    const Node card = Card(view).Fill(Insets::All(Theme::Margin)).MaxWidth(Theme::PageWidth * 1.4f);
+    const Node card = Card(view).Fill(Insets::All(Theme::Margin)).MaxWidth(DocumentWidth);
     Heading(card, title);
     const ScrollParts scroll = ScrollArea(card, name + "Scroll");
     scroll.view.Grow();
-    return {view, Body(scroll.content, builtIn).Named(name + "Text").Left(),
+    scroll.content.Padding(Theme::Gap, 0);
+    return {view, Body(scroll.content, builtIn).Named(name + "Text").FontSize(DocumentSize).Left(),
             PrimaryButton(card, "Close" + name, {"closeTxt", "Close"})};
 }
 

@@ -7,6 +7,8 @@
 namespace skyvale {
 namespace {
 
+constexpr float BusyHeight = 52;
+
 const Wording Restart{"restartGameTxt", "Restart"};
 
 void RestartGame()
@@ -56,12 +58,12 @@ void BuildFailureDialog(Node layer, UpdateAPIManager& store, AutoUpdateFromApiCt
 
 Node BuildProgress(Node sheet, UpdateAPIManager& store)
 {
-    const Node progress = sheet.Child("Progress").Column().Hidden();
-    store.downloadingUpdatesText = BusyLine(progress, "AskingServer", {"askingServerTxt", "Asking the server…"});
-    const Node fetching = BusyLine(progress, "Fetching", {"keepOpenTxt", "Please keep the game open"}).Hidden();
-    store.downloadingTextStatus = fetching;
+    const Node progress = sheet.Child("Progress").Column(10).Hidden();
     store.progressButton = ProgressBar(progress, "DownloadProgress");
-    store.ResetDownloadProgress();
+    store.downloadingUpdatesText =
+        BusyLine(progress, "AskingServer", {"askingServerTxt", "Asking the server…"}).Height(BusyHeight);
+    const Node fetching = BusyLine(progress, "Fetching", {"keepOpenTxt", "Please keep the game open"}).Hidden();
+    store.downloadingTextStatus = fetching.Height(BusyHeight);
 
     DeclareText(progress, {"downloadingUpdatesText", "Downloading updates…"});
     DeclareText(progress, {"downldCharacterTxt", "Downloading the scenery…"});
@@ -73,13 +75,13 @@ Node BuildProgress(Node sheet, UpdateAPIManager& store)
 
 /// One sheet along the bottom serves the start-up screen and the menu alike. It outlasts both: the start-up screen
 /// closes after the first campaign, while the others are still coming.
-void BuildStatusSheet(Node layer, UpdateAPIManager& store)
+void BuildStatusSheet(Node layer, Node shield, UpdateAPIManager& store)
 {
-    const Node shield = View(layer, "DownloadShield").Hidden();
     const Node dock = layer.Child("StatusDock").Fill(Insets::All(Theme::Margin)).MaxWidth(Theme::PageWidth);
     const Node sheet = Card(dock.Column().Gather(Alignment::LowerCenter), "StatusSheet").Hidden();
-    const Node progress = BuildProgress(sheet.Padding(Theme::Margin, Theme::Gap), store);
+    sheet.Column(14).Padding({Theme::Margin, Theme::Margin, 16, 24});
     const auto status = Body(sheet).Named("StatusLine").Bold().Hidden();
+    const Node progress = BuildProgress(sheet, store);
     DeclareText(dock, {"noCampaignOnServerTxt", "The server has no quiz for this game."});
     DeclareText(dock, {"unusableCampaignListTxt", "The server's answer makes no sense"});
     DeclareText(dock, {"filesMissingTxt", "Some files are missing. They will be fetched at the next start."});
@@ -101,7 +103,8 @@ void BuildDownloadScreens(const GameScene& scene)
     BuildCompleteDialog(scene.startUp, store);
     BuildRestartDialog(scene.startUp, store);
     BuildFailureDialog(scene.startUp, store, scene.Manager<AutoUpdateFromApiCtrl>());
-    BuildStatusSheet(scene.startUp, store);
+    const Node shield = View(scene.settings, "DownloadShield").Background(Theme::Flat(Theme::Rgb(0x0A0722, 160), 0));
+    BuildStatusSheet(scene.alerts, shield.Hidden(), store);
 }
 
 } // namespace skyvale

@@ -14,6 +14,9 @@ constexpr float EntryWidth = 440;
 constexpr float EntryPitch = Theme::Touch + 14;
 constexpr float AlertSize = 40;
 
+const Wording UpdateContent{"updateContentTxt", "Update content"};
+const Wording ChangeContent{"changeContentTxt", "Quiz and language"};
+
 /// Waits beyond the right edge of the screen, below the entries made before it.
 void AddEntry(Widget<Button> entry, UpdateAPIManager& store, void (UpdateAPIManager::*open)())
 {
@@ -35,9 +38,9 @@ Node BuildSubMenu(Node layer, UpdateAPIManager& store)
     Icon(sign, "alert", 26).Color(Theme::Ink).At(Alignment::MiddleCenter, 0, 1);
     store.apiAlertSignGO = sign;
 
-    AddEntry(SecondaryButton(corner, "Update", {"updateContentTxt", "Update content"}, "download"), store,
+    AddEntry(SecondaryButton(corner, "Update", UpdateContent, "download"), store,
              &UpdateAPIManager::ClickOpenUpdateMenu);
-    AddEntry(SecondaryButton(corner, "ChangeContent", {"changeContentTxt", "Quiz and language"}, "globe"), store,
+    AddEntry(SecondaryButton(corner, "ChangeContent", ChangeContent, "globe"), store,
              &UpdateAPIManager::ClickOpenContentChangeMenu);
     return corner;
 }
@@ -61,7 +64,7 @@ Widget<Dropdown> LabelledSelect(Node parent, const QString& name, const QString&
 void BuildChoiceView(Node card, UpdateAPIManager& store)
 {
     const Node view = card.Child("ChoiceView").Column().Hidden();
-    Heading(view, {"selectContentTxt", "Choose a quiz and a language"});
+    Heading(view, ChangeContent);
     store.campaignDropDown =
         LabelledSelect(view, "CampaignDropdown", "star").OnChange(store, &UpdateAPIManager::CampaignSelectionChange);
     store.languageDropDown =
@@ -72,7 +75,7 @@ void BuildChoiceView(Node card, UpdateAPIManager& store)
 void BuildUpdateView(Node card, UpdateAPIManager& store, UpdateDataParser& request)
 {
     const Node view = card.Child("UpdateView").Column();
-    Heading(view, {"updateContentTxt", "Update content"});
+    Heading(view, UpdateContent);
     Body(view, {"updateHelpTxt", "Get the latest quizzes from the server."});
     store.APIUpdateBtn = PrimaryButton(view, "StartDownload", {"downloadTxt", "Download"}, "download")
                              .OnClick(request, &UpdateDataParser::ShowHideDownloadConfirmation, true);
@@ -116,8 +119,7 @@ void BuildSettings(const GameScene& scene)
     auto& request = scene.Manager<UpdateDataParser>();
     const Node corner = BuildSubMenu(scene.settings, store);
     scene.Manager<LobbyManager2>().apiUpdateBtn = corner;
-    if (auto* tutorial = scene.managers->FindBelow<TutorialManager>())
-        tutorial->updateDataBtn = corner;
+    scene.Manager<TutorialManager>().updateDataBtn = corner;
     BuildMenu(scene.settings, store, request);
     BuildConfirmation(scene.settings, store, request);
 

@@ -30,7 +30,7 @@ void BuildStartUpScreen(const GameScene& scene)
     auto& check = scene.Manager<AutoUpdateFromApiCtrl>();
     const Node view = OpaqueView(scene.startUp, "StartUpScreen");
     const Node page = Page(view);
-    Logo(page).Height(200);
+    ByOrientation(Logo(page).Height(240), [](Node logo, bool landscape) { logo.MaxHeight(landscape ? 140 : 240); });
 
     check.autoUpdateCanvasGO = view;
     check.connectingToServerMsgGO =
