@@ -2,6 +2,7 @@
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 namespace skyvale {
@@ -20,6 +21,29 @@ TEST(Driver, TakesScreenshotsAtTheWindowSizeAndSurvivesBadCommands)
     const QImage shot(driver.DataFolder() + "/shot.png");
     EXPECT_EQ(shot.size(), QSize(360, 640));
     EXPECT_NE(shot.pixel(5, 5), shot.pixel(5, 635));
+}
+
+TEST(GameProgram, SaysWhyItCannotStart)
+{
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const QTemporaryDir data;
+    QProcessEnvironment noDisplay;
+    noDisplay.insert("SKYVALE_DATA", data.path());
+
+    for (const Case& each :
+         {Case{{}, "Is there a display"}, Case{{"--server", "ftp://x"}, "not a valid URL"},
+          Case{{"--size", "big"}, "not a valid WxH"}, Case{{"--voice-key", "k"}, "Unknown option"}}) {
+        QProcess game;
+        game.setProcessEnvironment(noDisplay);
+        game.start(QCoreApplication::applicationDirPath() + "/skyvale", each.arguments);
+        ASSERT_TRUE(game.waitForFinished());
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(game.exitCode(), 0);
+        EXPECT_THAT(game.readAllStandardError().toStdString(), testing::HasSubstr(each.message));
+    }
 }
 
 } // namespace

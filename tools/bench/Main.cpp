@@ -1,3 +1,5 @@
+#include "engine/media/Mixer.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
     const QGuiApplication application(argc, argv);
+    skyvale::Mixer::UseDevices(false);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

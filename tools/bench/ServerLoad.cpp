@@ -1,3 +1,4 @@
+#include "bench/ProcessUse.h"
 #include "net/protocol/Rooms.h"
 #include "net/protocol/Wire.h"
 #include "support/ServerProcess.h"
@@ -11,9 +12,7 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <sys/resource.h>
 
-#include <ctime>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -35,25 +34,6 @@ constexpr int Rounds = 100;
 constexpr std::size_t PayloadBytes = 60;
 constexpr std::chrono::microseconds Interval = 100ms;
 constexpr auto Patience = 60s;
-
-double CpuMicroseconds(qint64 process)
-{
-    clockid_t clock{};
-    timespec time{};
-    if (clock_getcpuclockid(static_cast<pid_t>(process), &clock) != 0 || clock_gettime(clock, &time) != 0)
-        throw std::runtime_error("Cannot read the server's CPU time");
-    return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
-}
-
-double ResidentKiB(qint64 process)
-{
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string word; status >> word;) {
-        if (double size = 0; word == "VmRSS:" && status >> size)
-            return size;
-    }
-    throw std::runtime_error("Cannot read the server's memory");
-}
 
 void AllowManySockets()
 {

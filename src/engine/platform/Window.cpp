@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -91,6 +92,8 @@ void Window::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     shown_.Paint(painter, event->region());
+    if (!std::exchange(hasPainted_, true))
+        Log::Info("Painted the first frame");
 }
 
 void Window::resizeEvent(QResizeEvent* event)

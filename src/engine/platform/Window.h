@@ -38,6 +38,7 @@ private:
     DrawList shown_;
     std::optional<int> leadingFinger_;
     bool wasEditing_ = false;
+    bool hasPainted_ = false;
 };
 
 } // namespace skyvale

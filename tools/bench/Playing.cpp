@@ -1,0 +1,184 @@
+#include "app/Game.h"
+#include "bench/ProcessUse.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scenes.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Screen.h"
+#include "game/session/QuizManager.h"
+#include "support/ContentSteps.h"
+#include "support/LobbySteps.h"
+#include "support/LocalPlayer.h"
+#include "support/MemoryNetwork.h"
+#include "support/QuizSteps.h"
+#include "support/ServerProcess.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace skyvale {
+namespace {
+
+double ResidentMB(qint64 process = QCoreApplication::applicationPid())
+{
+    return ResidentKiB(process) * 1024 / 1e6;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    std::ranges::sort(values);
+    return values.at(std::size_t(share * double(values.size() - 1)));
+}
+
+QString SampleWithoutVideoQuestions(const QTemporaryDir& folder)
+{
+    std::filesystem::copy(QCoreApplication::applicationDirPath().toStdString() + "/sample/",
+                          folder.path().toStdString(), std::filesystem::copy_options::recursive);
+    QString list = Files::ReadText(folder.filePath("campaigns.json")).value();
+    Files::WriteText(folder.filePath("campaigns.json"), list.remove(QRegularExpression(R"((?<="video": ")[^"]+)")));
+    return folder.path();
+}
+
+/// A device of 720 by 1280 that has downloaded the sample and stands at the idle screen. It paints as the window does.
+class Rig {
+public:
+    explicit Rig(const QString& language)
+    {
+        Random::Seed(1);
+        DownloadContent(player);
+        ChooseContent(player, {}, language);
+    }
+
+    /// Milliseconds for one whole frame: the game's step, the layout, and painting what changed.
+    double Frame()
+    {
+        QCoreApplication::processEvents();
+        QElapsedTimer watch;
+        watch.start();
+        game.engine.Frame();
+        DrawList next = DrawList::Of(Scenes::Stage());
+        if (const QRegion changes = next.ChangesSince(shown_); !changes.isEmpty()) {
+            QPainter painter(&window_);
+            next.Paint(painter, changes);
+        }
+        shown_ = std::move(next);
+        return double(watch.nsecsElapsed()) / 1e6;
+    }
+
+    void Run(float seconds)
+    {
+        for (int frames = qRound(seconds / Engine::FrameSeconds); frames > 0; --frames)
+            Frame();
+    }
+
+    QTemporaryDir content;
+    QTemporaryDir data;
+    ServerProcess server{{.content = SampleWithoutVideoQuestions(content)}};
+    MemoryNetwork network;
+    MemoryDialer dialer{network};
+    Game game{{.settings = {.content = server.Url().toString()}, .dataFolder = data.path()}, dialer};
+    LocalPlayer player{game.engine};
+
+private:
+    QImage window_{Screen::Size(), QImage::Format_RGB32};
+    DrawList shown_;
+};
+
+/// Every frame of a solo game in which a question is on the screen, its arrival, typing and marks included.
+void QuestionFrames(benchmark::State& state, const QString& language)
+{
+    constexpr int ThinkingFrames = 7 * 60;
+    constexpr int MostFrames = 300 * 60;
+
+    Rig rig(language);
+    Register(rig.player, "Ann");
+    HostRoom(rig.player, "Bench", 1);
+    StartGame(rig.player);
+
+    std::vector<double> frames;
+    double resident = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int frame = 1; frame < MostFrames; ++frame) {
+            const double milliseconds = rig.Frame();
+            if (QuizManager::Instance->QuestionViewGO->IsActiveInHierarchy())
+                frames.push_back(milliseconds);
+            if (frame % ThinkingFrames != 0)
+                continue;
+            resident = std::max(resident, ResidentMB());
+            if (!rig.player.TryTap("Answers/A") && rig.player.CanPress("NewGame"))
+                break;
+        }
+    }
+    state.counters["frames"] = double(frames.size());
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["worst_ms"] = Percentile(frames, 1);
+    state.counters["resident_MB"] = resident;
+}
+
+void SceneReloads(benchmark::State& state)
+{
+    Rig rig("ar");
+    const auto residentAfter = [&rig](int reloads) {
+        for (int i = 0; i < reloads; ++i) {
+            Scenes::Load("GameScene");
+            rig.Run(1);
+            WaitForIdleScreen(rig.player);
+            rig.Run(8);
+        }
+        return ResidentMB();
+    };
+    // The first few fill the caches.
+    const double before = residentAfter(5);
+    for ([[maybe_unused]] auto _ : state)
+        state.counters["growth_over_20_MB"] = residentAfter(20) - before;
+}
+
+/// The real program: on the display when there is one, otherwise in a window that nobody sees.
+void StillWindow(benchmark::State& state)
+{
+    constexpr int SettleSeconds = 15;
+    constexpr int WatchSeconds = 10;
+
+    const Rig rig("en");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains("DISPLAY") || environment.contains("WAYLAND_DISPLAY"))
+        environment.remove("QT_QPA_PLATFORM");
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+
+    for ([[maybe_unused]] auto _ : state) {
+        QElapsedTimer watch;
+        watch.start();
+        game.start(
+            QCoreApplication::applicationDirPath() + "/skyvale",
+            {"--server", rig.server.Url().toString(), "--data", rig.data.path(), "--size", "720x1280", "--verbose"});
+        for (QByteArray log; !log.contains("Painted the first frame"); log += game.readAll())
+            if (!game.waitForReadyRead())
+                return state.SkipWithError("The game painted nothing");
+        state.counters["first_frame_ms"] = double(watch.elapsed());
+
+        QThread::sleep(SettleSeconds);
+        const double before = CpuMicroseconds(game.processId());
+        QThread::sleep(WatchSeconds);
+        state.counters["percent_of_a_core"] = (CpuMicroseconds(game.processId()) - before) / WatchSeconds / 1e4;
+        state.counters["resident_MB"] = ResidentMB(game.processId());
+        game.terminate();
+        game.waitForFinished();
+    }
+}
+
+BENCHMARK_CAPTURE(QuestionFrames, English, "en")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(QuestionFrames, Arabic, "ar")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SceneReloads)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(StillWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace skyvale
