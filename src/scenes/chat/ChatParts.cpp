@@ -7,9 +7,10 @@ namespace skyvale {
 namespace {
 
 constexpr float PanelPadding = 16;
-/// The share of the window's height, from the bottom, that is left to the answers.
-constexpr float AnswersUpright = 0.52f;
-constexpr float AnswersSideways = 0.42f;
+/// The share of the window's height, from the bottom, that is left to the question and its answers.
+constexpr float QuizShare = 0.555f;
+/// The share of a wide window's width, from the left, that is left to the quiz's clock.
+constexpr float ClockShare = 0.2f;
 constexpr int LineSize = 27;
 constexpr int MaxTypedLength = 200;
 
@@ -37,9 +38,20 @@ Node DropPanel(Node parent, const QString& name)
     panel->Get<Image>().blocksPointer = true;
     ByOrientation(panel, [](Node self, bool landscape) {
         self.Fill({.left = Theme::Gap, .right = Theme::Gap, .top = Theme::TopBar - 6});
-        self.Anchor(landscape ? Vec2{0.45f, AnswersSideways} : Vec2{0, AnswersUpright}, {1, 1});
+        self.Anchor({landscape ? ClockShare : 0, QuizShare}, {1, 1});
     });
     return panel;
+}
+
+Node ComposerRow(Node panel)
+{
+    const Node row = panel.Child("Composer").Row(12).Padding(4, 4);
+    ByOrientation(row, [panel](Node self, bool landscape) {
+        panel->Get<LinearLayout>().direction =
+            landscape ? LinearLayout::Direction::Row : LinearLayout::Direction::Column;
+        self.Grow(landscape ? 0.9f : 0);
+    });
+    return row;
 }
 
 Widget<Button> CloseCornerButton(Node parent, const QString& name, int slot)

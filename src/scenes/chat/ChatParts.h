@@ -7,8 +7,11 @@
 
 namespace skyvale {
 
-/// A dark panel that hangs from the top bar and ends well above the quiz's answers, in a window of any shape.
+/// A dark panel that hangs from the top bar and ends above the quiz's question and answers, in a window of any shape.
 Node DropPanel(Node parent, const QString& name);
+
+/// The row that a line is typed in: below the panel's list, or beside it in a wide window, where the panel is low.
+Node ComposerRow(Node panel);
 
 /// Lies over the corner button of that slot while the button's panel is open.
 Widget<Button> CloseCornerButton(Node parent, const QString& name, int slot);

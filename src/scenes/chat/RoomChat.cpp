@@ -26,9 +26,9 @@ void BuildRoomChat(const GameScene& scene)
     const Node lines = LineList(panel, "ChatLines").content;
     const auto log = PlayerText(lines, "ChatLog").Color(Theme::White);
     const Node hint = Note(lines, {"chatEmptyTxt", "Say hello to your team!"}).Named("ChatHint");
-    const Node reconnecting = BusyLine(panel, "ChatReconnecting", {"chatReconnectingTxt", "Connecting to the chat…"});
 
-    const Node row = panel.Child("Composer").Row(12);
+    const Node row = ComposerRow(panel);
+    const Node reconnecting = BusyLine(row, "ChatReconnecting", {"chatReconnectingTxt", "Connecting to the chat…"});
     const auto [field, send] = Composer(row, "ChatField", "SendChat");
     send.OnClick(chat, &ChatManager::SendMessage);
     field->onSubmit.Subscribe(chat, &ChatManager::SendMessage);
@@ -38,8 +38,8 @@ void BuildRoomChat(const GameScene& scene)
     // A line sent without a connection would be lost, so the wait takes the field's place.
     KeepFresh(panel, [=, &chat] {
         hint->SetActive(log->text.isEmpty());
-        reconnecting->SetActive(!chat.IsConnected());
-        row->SetActive(chat.IsConnected());
+        for (Object* control : row->Children())
+            control->SetActive((control == &*reconnecting) != chat.IsConnected());
     });
 
     chat.msgPanel = panel;

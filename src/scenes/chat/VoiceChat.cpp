@@ -51,7 +51,7 @@ Node BuildVoiceScreen(Node menu, VoiceChatManager& voice)
         .OnClick(voice, &VoiceChatManager::CloseChat, QString("voice"));
 
     const Node panel = DropPanel(screen, "VoicePanel").FitHeight();
-    panel->rect.pivot.y = 1;
+    panel.MaxWidth(Theme::PageWidth + 8)->rect.pivot = {1, 1};
     const Node row = panel.Child("Tiles").Row(12);
     voice.micBtn = DeviceToggle(row, "Microphone", "mic", {"micOnTxt", "Mic on"}, {"micOffTxt", "Mic off"})
                        .OnClick(voice, &VoiceChatManager::MicBtnClick, true);
@@ -77,7 +77,7 @@ Node BuildTextScreen(Node menu, VoiceChatManager& voice)
 {
     const Node panel = DropPanel(menu, "VoiceTextScreen").Hidden();
     const auto [view, lines] = LineList(panel, "VoiceLines");
-    const Node row = panel.Child("Composer").Row(12);
+    const Node row = ComposerRow(panel);
     IconButton(row, "CloseVoiceText", "back").OnClick(voice, &VoiceChatManager::CloseChat, QString("text"));
     const auto [field, send] = Composer(row, "VoiceTextField", "SendVoiceText");
 
@@ -130,7 +130,9 @@ void BuildVoiceChat(const GameScene& scene)
 
     // An open microphone must not be forgotten behind a closed menu.
     const Node live = Badge(open, "mic", Theme::Answers[2], 40).Named("MicLive").At(Alignment::LowerRight, -6, -6);
-    KeepFresh(open, [live, &voice] { live->SetActive(voice.micBtn->Child("On").IsActive()); });
+    KeepFresh(open, [live, &voice] {
+        live->SetActive(voice.micBtn->Child("On").IsActive() && !voice.voiceChatScreen->IsActive());
+    });
 
     auto& lobby = scene.Manager<LobbyManager2>();
     lobby.headsetExperienceNotePopupGO = BuildHeadsetAdvice(scene.roomBar, lobby);
