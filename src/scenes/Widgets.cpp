@@ -1,8 +1,11 @@
 #include "scenes/Widgets.h"
 
+#include "engine/core/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "game/ui/LoaderRotation.h"
+
+#include <QEasingCurve>
 
 namespace skyvale {
 namespace {
@@ -129,6 +132,16 @@ Node Spacer(Node parent)
 void ByOrientation(Node node, std::function<void(Node, bool)> arrange)
 {
     node.Add<OrientationSwitch>()->arrange = std::move(arrange);
+}
+
+Node PopsIn(Node node)
+{
+    const auto spring = [](Object& object, float moment) {
+        const auto progress = float(QEasingCurve(QEasingCurve::OutBack).valueForProgress(moment));
+        object.rect.scale = Vec2::All(0.7f + 0.3f * progress);
+    };
+    node.Add<Animator>()->states = {{.name = "Pop", .seconds = 0.3f, .pose = spring}};
+    return node;
 }
 
 Widget<UiText> Title(Node parent, const Wording& wording)

@@ -53,6 +53,8 @@ ScrollParts ScrollArea(Node parent, const QString& name);
 Node Spacer(Node parent);
 /// Calls `arrange` with `node` when it is first shown and whenever the window turns between upright and landscape.
 void ByOrientation(Node node, std::function<void(Node, bool landscape)> arrange);
+/// Makes `node` spring up whenever it is shown.
+Node PopsIn(Node node);
 
 // Texts, centred until told `.Left()`
 

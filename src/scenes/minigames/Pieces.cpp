@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/minigames/GameManager.h"
 
-#include <QEasingCurve>
-
 #include <algorithm>
 #include <numbers>
 
@@ -101,16 +99,6 @@ Node Finger(Node target)
     };
     finger.Add<Animator>()->states = {{.name = "Tap", .seconds = 0.8f, .pose = tap, .next = "Tap"}};
     return finger;
-}
-
-Node PopsIn(Node node)
-{
-    const auto spring = [](Object& object, float moment) {
-        const auto progress = float(QEasingCurve(QEasingCurve::OutBack).valueForProgress(moment));
-        object.rect.scale = Vec2::All(0.7f + 0.3f * progress);
-    };
-    node.Add<Animator>()->states = {{.name = "Pop", .seconds = 0.3f, .pose = spring}};
-    return node;
 }
 
 } // namespace skyvale

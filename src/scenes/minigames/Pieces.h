@@ -28,7 +28,5 @@ Node BonusBanner(Node parent);
 
 /// A tapping finger whose tip is at the middle of `target`.
 Node Finger(Node target);
-/// Makes `node` spring up whenever it is shown.
-Node PopsIn(Node node);
 
 } // namespace skyvale

@@ -35,7 +35,7 @@ void BuildWaitingPanel(Node level, QuizManager& quiz)
 void BuildHowTo(Node level, ClientManager& client)
 {
     const Node view = View(level, "HowToPlay").Hidden();
-    const Node card = Card(Page(view));
+    const Node card = PopsIn(Card(Page(view)));
     Heading(card, {"howToPlayTxt", "How to play"});
 
     const auto step = [&card](const QString& icon, QColor color, const Wording& wording) {
@@ -56,14 +56,20 @@ void BuildVideoView(Node level, QuizManager& quiz)
     const Node view = level.Child("QuestionVideo").Hidden().Column().Gather(MiddleCenter);
     view.Padding({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin});
 
-    const Node screen = view.Child("Screen").Height(420).MaxWidth(747).Background(Theme::Flat(Theme::Night));
+    const Node screen = view.Child("Screen").Background(Theme::Flat(Theme::Night));
+    ByOrientation(screen, [](Node frame, bool landscape) {
+        const float width = landscape ? 784 : Theme::PageWidth;
+        frame.Size(width, width * 9 / 16);
+    });
     Spinner(screen).At(MiddleCenter);
     const auto player = screen.Child("Video").Fill().Hidden().Add<VideoPlayer>();
     player->cornerRadius = Theme::Radius;
 
     const Node hint = view.Child("Hint").Column(12).MaxWidth(Theme::PageWidth);
     Heading(hint, {"watchVideoTxt", "Watch closely: a question follows"}).Named("WatchHint").BestFit().Height(64);
-    quiz.memoryProgressBar = ProgressBar(hint.Child("Bar").Size(200, 10), "MemoryBar");
+    quiz.memoryProgressBar = ProgressBar(hint, "MemoryBar");
+    quiz.memoryProgressBar->fillAmount = 1;
+    Node(*quiz.memoryProgressBar->Owner().Parent()).Size(120, 8);
     quiz.memoryImageGO = hint;
     quiz.questionMediaPlayer = player;
     quiz.videoQuestionGO = view;
@@ -133,7 +139,7 @@ using Cells = std::vector<Ref<Object>>;
 
 Node BuildRows(Node page, Cells& ranks, Cells& names, Cells& scores)
 {
-    const Node rows = page.Child("Rows").Column(10);
+    const Node rows = PopsIn(page.Child("Rows")).Column(10);
     for (int index = 0; index < LeaderboardRows; ++index) {
         const LeaderboardRowParts row = LeaderboardRow(rows, index);
         ranks.push_back(row.rank);
@@ -160,8 +166,13 @@ void BuildGameOver(Node level, ClientManager& client, ClientLeaderboard& board)
     const Node page = Page(view);
 
     const Node banner = page.Child("Banner").Row();
-    Art(banner, "Trophy", "art/trophy.svg").Size(104);
+    const Node trophy = PopsIn(Art(banner, "Trophy", "art/trophy.svg"));
     Title(banner, {"gameOverTxt", "Game over"}).FitWidth();
+    ByOrientation(banner, [trophy](Node line, bool landscape) {
+        using enum LinearLayout::Direction;
+        line->Get<LinearLayout>().direction = landscape ? Row : Column;
+        trophy.Size(landscape ? 104 : 280);
+    });
 
     BuildRows(page, board.rankNumberFinal, board.playerNameFinal, board.scoreFinal);
     const Ref<Object> pending = Body(page, {"waitingForScoresTxt", "Waiting for everyone's score…"}).Named("Pending");

@@ -47,8 +47,8 @@ Widget<Button> BonusButton(Node parent, const QString& name, const QString& icon
 
 Widget<Image> Ring(Node dial, const QString& name, QColor color)
 {
-    const auto ring = Art(dial, name).Fill(Insets::All(6));
-    ring->sprite = Panel{.radius = Theme::Round, .border = color, .borderWidth = 9};
+    const auto ring = Art(dial, name).Fill();
+    ring->sprite = Panel{.radius = Theme::Round, .border = color, .borderWidth = 10};
     ring->fill = Image::Fill::Ring;
     return ring;
 }
@@ -107,7 +107,8 @@ QuestionViewParts QuestionView(Node parent)
     const Node clock = stage.Child("Clock").Size(116, 172).At(LowerLeft);
     const auto number = Body(clock).Named("QuestionNumber").Bold().Color(Theme::White).BestFit();
     number.Height(48).Along(LowerCenter);
-    const Node dial = clock.Child("Dial").Size(116).At(UpperCenter).Background(Theme::Glass(Theme::Round));
+    const Node dial = clock.Child("Dial").Size(116).At(UpperCenter);
+    dial.Background(Theme::Flat(Theme::Glass().fill, Theme::Round));
     Ring(dial, "Track", Theme::Rgb(0xFFFFFF, 40));
     const auto ring = Ring(dial, "TimeLeft", Theme::Accent);
     const auto countdown = Heading(dial, "20").Named("Countdown").Color(Theme::White).Fill();
@@ -116,7 +117,7 @@ QuestionViewParts QuestionView(Node parent)
     const auto cards = BonusButton(bonuses, "BonusCards", "cards").At(UpperCenter);
     const auto ringGame = BonusButton(bonuses, "BonusRing", "ring").At(LowerCenter);
 
-    const Node box = Bright(view.Child("QuestionBox").Background(Theme::Flat(Theme::White)));
+    const Node box = PopsIn(Bright(view.Child("QuestionBox").Background(Theme::Flat(Theme::White))));
     const auto question = Heading(box, {}).Named("QuestionText").FontSize(38).BestFit().Fill({28, 28, 10, 10});
 
     const auto answers = view.Child("Answers").Grow(55).Add<GridLayout>();
@@ -133,7 +134,7 @@ QuestionViewParts QuestionView(Node parent)
 WaitingPanelParts WaitingPanel(Node parent)
 {
     const Node view = parent.Child("WaitingPanel");
-    const Node pane = Pane(view).Width(560).FitHeight().At(MiddleCenter);
+    const Node pane = PopsIn(Pane(view)).Width(560).FitHeight().At(MiddleCenter);
     Spinner(pane);
     const Node forQuestion = Heading(pane, {"waitingForQuestionTxt", "Get ready for the next question…"});
     const Node forPlayer = Heading(pane, {"waitingForPlayerTxt", "Waiting for another player to finish…"});
