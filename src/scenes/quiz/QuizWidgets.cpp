@@ -48,7 +48,7 @@ Widget<Button> BonusButton(Node parent, const QString& name, const QString& icon
 Widget<Image> Ring(Node dial, const QString& name, QColor color)
 {
     const auto ring = Art(dial, name).Fill();
-    ring->sprite = Panel{.radius = Theme::Round, .border = color, .borderWidth = 10};
+    ring->sprite = Panel{.radius = Theme::Round, .border = color, .borderWidth = 8};
     ring->fill = Image::Fill::Ring;
     return ring;
 }
@@ -99,23 +99,20 @@ QuestionViewParts QuestionView(Node parent)
 
     // Both parts grow by fixed shares, so nothing moves when the answer buttons come and go.
     const Node stage = view.Child("Stage").Grow(45).MaxWidth(SidewaysQuestion.questionBox.x);
-    const Node pictureHolder = stage.Child("PictureHolder").Size(400, 380).At(LowerCenter);
+    const Node pictureHolder = stage.Child("PictureHolder").Size(Theme::PageWidth, 304).At(LowerCenter);
     const auto pictureButton = BareButton(pictureHolder, "QuestionPicture").Fill();
     const auto picture = Art(pictureButton, "Picture", "art/question.svg").Fill();
     picture->cornerRadius = Theme::Radius;
 
-    const Node clock = stage.Child("Clock").Size(116, 172).At(LowerLeft);
-    const auto number = Body(clock).Named("QuestionNumber").Bold().Color(Theme::White).BestFit();
-    number.Height(48).Along(LowerCenter);
-    const Node dial = clock.Child("Dial").Size(116).At(UpperCenter);
-    dial.Background(Theme::Flat(Theme::Glass().fill, Theme::Round));
+    const Node strip = stage.Child("Strip").Height(Theme::Touch).Along(UpperCenter).Row(12);
+    const Node dial = strip.Child("Dial").Size(Theme::Touch).Background(Theme::Flat(Theme::Glass().fill, Theme::Round));
     Ring(dial, "Track", Theme::Rgb(0xFFFFFF, 40));
     const auto ring = Ring(dial, "TimeLeft", Theme::Accent);
-    const auto countdown = Heading(dial, "20").Named("Countdown").Color(Theme::White).Fill();
-
-    const Node bonuses = stage.Child("Bonuses").Size(116, 2 * Theme::Touch + 10).At(LowerRight);
-    const auto cards = BonusButton(bonuses, "BonusCards", "cards").At(UpperCenter);
-    const auto ringGame = BonusButton(bonuses, "BonusRing", "ring").At(LowerCenter);
+    const auto countdown = Heading(dial, "20").Named("Countdown").FontSize(36).Fill();
+    const auto number = Body(strip).Named("QuestionNumber").Bold().Width(100);
+    Spacer(strip);
+    const auto cards = BonusButton(strip, "BonusCards", "cards");
+    const auto ringGame = BonusButton(strip, "BonusRing", "ring");
 
     const Node box = PopsIn(Bright(view.Child("QuestionBox").Background(Theme::Flat(Theme::White))));
     const auto question = Heading(box, {}).Named("QuestionText").FontSize(38).BestFit().Fill({28, 28, 10, 10});

@@ -29,7 +29,7 @@ struct QuestionLayout {
     int answerColumns = 1;
 };
 inline constexpr QuestionLayout UprightQuestion{{672, 190}, 1, {672, 110}, 1};
-inline constexpr QuestionLayout SidewaysQuestion{{1096, 120}, 0.72f, {540, 104}, 2};
+inline constexpr QuestionLayout SidewaysQuestion{{1096, 120}, 0.8f, {540, 104}, 2};
 inline constexpr float AnswerSpacing = 16;
 
 struct QuestionViewParts {
