@@ -1,0 +1,73 @@
+#include "support/ContentSteps.h"
+#include "support/DriverProcess.h"
+#include "support/LobbySteps.h"
+#include "support/ServerProcess.h"
+#include "support/Testing.h"
+
+namespace skyvale {
+namespace {
+
+/// The room's countdown as a player sees it, or -1.
+int Countdown(Player& player)
+{
+    const auto shown = player.Find("CountdownText");
+    return shown && !shown->text.isEmpty() ? shown->text.toInt() : -1;
+}
+
+TEST(Lobby, FivePlayersMeetPartAndOutlastTheirServer)
+{
+    std::optional<ServerProcess> server(std::in_place);
+    // Slow enough for the room's 90 seconds to last through the comings and goings.
+    const DriverProcess::Settings settings{.server = server->Url(), .speed = 2};
+    DriverProcess ann(settings), ben(settings), cleo(settings), dan(settings), eve(settings);
+    for (const auto& [player, name] :
+         {std::pair{&ann, "Ann"}, {&ben, "Ben"}, {&cleo, "Cleo"}, {&dan, "Dan"}, {&eve, "Eve"}}) {
+        DownloadContent(*player);
+        Register(*player, name);
+    }
+
+    HostRoom(ann, "Crew", 4);
+    for (Player* guest : {&ben, &cleo, &dan})
+        JoinRoom(*guest, "Crew");
+    for (Player* member : {&ann, &ben, &cleo, &dan}) {
+        WaitForPlayers(*member, {"Ann", "Ben", "Cleo", "Dan"});
+        // Each arrival rounds the others' countdowns down to a whole second.
+        member->WaitUntil("the host's countdown",
+                          [&] { return Countdown(*member) > 0 && std::abs(Countdown(*member) - Countdown(ann)) <= 2; });
+    }
+
+    eve.Tap("Join");
+    eve.WaitUntil("the full room", [&] { return ListedRooms(eve) == QStringList{"Crew 4/4"}; });
+    eve.Tap("JoinRoom");
+    eve.WaitToRead("Room Limit has reached");
+    eve.Tap("Back");
+    AskToHost(eve, "Crew", "2");
+    eve.WaitToRead("Room with the same name already exist!!!");
+
+    ben.Tap("Back");
+    WaitForPlayers(ann, {"Ann", "Cleo", "Dan"});
+    ben.Tap("Submit");
+    JoinRoom(ben, "Crew");
+    WaitForPlayers(ann, {"Ann", "Cleo", "Dan", "Ben"});
+
+    ann.Tap("Back");
+    cleo.WaitUntil("the start button", [&] { return cleo.CanPress("StartGame"); });
+    WaitForPlayers(dan, {"Cleo", "Dan", "Ben"});
+    EXPECT_FALSE(dan.Sees("StartGame"));
+
+    server->Stop();
+    for (Player* player : {&ann, &ben, &cleo, &dan, &eve})
+        player->WaitFor("Reconnect");
+    server.emplace(ServerProcess::Settings{.port = settings.server.port()});
+    for (Player* player : {&cleo, &dan}) {
+        player->Tap("Reconnect");
+        player->Tap("Submit");
+    }
+    HostRoom(cleo, "Crew", 2);
+    JoinRoom(dan, "Crew");
+    StartGame(cleo);
+    dan.WaitFor("QuestionText");
+}
+
+} // namespace
+} // namespace skyvale
