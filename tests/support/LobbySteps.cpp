@@ -1,6 +1,7 @@
 #include "support/LobbySteps.h"
 
 #include "engine/core/Log.h"
+#include "game/lobby/RoomNames.h"
 
 namespace skyvale {
 namespace {
@@ -35,7 +36,8 @@ void Register(Player& player, const QString& name)
     if (player.Sees("NewUser"))
         player.Tap("NewUser");
     player.Fill("NameField", name);
-    player.Fill("EmailField", "player@example.org");
+    const QString mailbox = SpecialClass::RemoveSpecialCharacters(name.toLower().toUtf8().toPercentEncoding());
+    player.Fill("EmailField", mailbox + "@example.org");
     player.Fill("DivisionField", "Sales");
     player.Tap("Consent");
     player.Tap("Submit");

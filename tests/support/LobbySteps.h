@@ -4,8 +4,8 @@
 
 namespace skyvale {
 
-/// From the idle screen of a fresh scene to the choice between hosting and joining. The player's e-mail address is
-/// "player@example.org" and their division "Sales".
+/// From the idle screen of a fresh scene to the choice between hosting and joining. Each name gets an address of
+/// its own, such as "ann@example.org"; the division is "Sales".
 void Register(Player& player, const QString& name);
 
 /// From that choice into a room. `room` is the name that players see; the room service knows it as "Skyvale_" + `room`.

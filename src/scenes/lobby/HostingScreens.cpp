@@ -20,7 +20,8 @@ const Wording Joining{"pleaseWaitRoomJoiningTxt", "Joining the room…"};
 Widget<Button> Choice(Node parent, const QString& name, const QString& icon, QColor color, const Wording& title,
                       const Wording& detail)
 {
-    const auto button = BareButton(parent, name, Theme::Raised(Theme::White)).Height(196);
+    const Panel face{.fill = Theme::White, .radius = 40, .lip = Theme::Line, .lipHeight = 8};
+    const auto button = BareButton(parent, name, face).Height(196);
     Bright(button).Row(Theme::Margin).Padding(32, 20);
     Badge(button, icon, color, 116);
     const Node words = button.Child("Words").Grow().Column(4).Gather(Alignment::MiddleCenter);

@@ -5,17 +5,15 @@
 namespace skyvale {
 namespace {
 
-constexpr float HeroSize = 460;
-constexpr float HeroFrame = 8;
-constexpr float HeroRadius = 56;
-
-void Hero(Node parent)
+void BuildPictures(Node column)
 {
-    const Node frame =
-        parent.Child("Hero").Size(HeroSize).Background(Theme::Flat(Theme::Rgb(0xFFFFFF, 70), HeroRadius));
-    const auto picture = Art(frame, "SplashImage", "art/splash.svg").Fill(Insets::All(HeroFrame));
-    picture->fit = Fit::Cover;
-    picture->cornerRadius = HeroRadius - HeroFrame;
+    const Node logo = Logo(column);
+    const auto hero = Art(column, "SplashImage", "art/splash.svg");
+    hero->cornerRadius = 48;
+    ByOrientation(column, [logo, hero](Node, bool landscape) {
+        logo.Height(landscape ? 180 : 220);
+        hero.Size(landscape ? 360 : 480);
+    });
 }
 
 void Tile(Node row, const QString& name, const Wording& wording, const QString& icon, QColor color)
@@ -32,8 +30,7 @@ void BuildIdleScreen(const GameScene& scene)
 {
     const Node view = View(scene.idle, "IdleScreen");
     const auto [picture, menu] = Spread(view);
-    Logo(picture).Height(200);
-    Hero(picture);
+    BuildPictures(picture);
 
     Heading(menu, {"gameTitleTxt", "Skyvale Team Quiz"}).Named("GameTitle").Height(72).BestFit();
     const auto play = PrimaryButton(menu, "Play", {"playTxt", "Play"}, "play").Height(116);

@@ -1,7 +1,5 @@
 #include "scenes/lobby/LobbyParts.h"
 
-#include "engine/ui/Screen.h"
-
 namespace skyvale {
 namespace {
 
@@ -31,8 +29,7 @@ SpreadParts Spread(Node view)
     for (const Node& half : {parts.first, parts.second})
         half.Column().Gather(Alignment::MiddleCenter);
 
-    KeepFresh(spread, [spread, parts] {
-        const bool isWide = Screen::IsLandscape();
+    ByOrientation(spread, [spread, parts](Node, bool isWide) {
         LinearLayout& line = spread->Get<LinearLayout>();
         line.direction = isWide ? LinearLayout::Direction::Row : LinearLayout::Direction::Column;
         line.spacing = isWide ? WideSpreadGap : Theme::Gap;

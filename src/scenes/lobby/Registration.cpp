@@ -1,4 +1,3 @@
-#include "engine/ui/Screen.h"
 #include "game/content/UITextHolder.h"
 #include "game/download/GDRPScreenCtrl.h"
 #include "game/lobby/LobbyManager2.h"
@@ -14,15 +13,22 @@ constexpr int LongestName = 24;
 constexpr int LongestEmail = 254;
 constexpr int LongestDivision = 40;
 
+constexpr float NoteHeight = 36;
+
 void BuildFields(Node parent, LobbyManager2& lobby)
 {
-    const Node card = Card(parent, "Details");
+    const Node card = Card(parent, "Details").Column(NoteHeight);
     lobby.playerNameInput = Field(card, "NameField", {"nameFieldTxt", "Name"}).Limit(LongestName);
-    lobby.emailInput = Field(card, "EmailField", {"emailFieldTxt", "E-mail"}).Limit(LongestEmail);
-    lobby.invalidTxt = Note(card, {"invalidEmailTxt", "This e-mail address is not valid"})
+    const Node email = card.Child("Email").Column();
+    lobby.emailInput = Field(email, "EmailField", {"emailFieldTxt", "E-mail"}).Limit(LongestEmail);
+    // It hangs in the gap below the field, so the form keeps still while the player types.
+    lobby.invalidTxt = Note(email, {"invalidEmailTxt", "This e-mail address is not valid"})
                            .Named("InvalidEmail")
                            .Color(Theme::Wrong)
                            .Left()
+                           .BestFit()
+                           .Along(Alignment::LowerCenter, -NoteHeight, Theme::Margin)
+                           .Height(NoteHeight - 4)
                            .Hidden();
     lobby.divisionInput = Field(card, "DivisionField", {"divisionFieldTxt", "Division"}).Limit(LongestDivision);
 }
@@ -40,7 +46,7 @@ Widget<RichText> Link(Widget<Button> button, const Wording& wording)
 Node BuildConsent(Node parent, const GameScene& scene)
 {
     auto& consent = scene.Manager<GDRPScreenCtrl>();
-    const Node card = Card(parent, "ConsentHolder").Column(0);
+    const Node card = Card(parent, "ConsentHolder").Column(0).Padding({32, 32, 24, 12});
     Checkbox(card, "Consent", {"consentTxt", "I accept the terms of use and the privacy policy"})
         .OnChange(consent, &GDRPScreenCtrl::SelectGDRPCheckMark);
 
@@ -76,7 +82,7 @@ void BuildRegistration(const GameScene& scene)
 
     const auto [details, agreement] = Spread(view);
     const Node logo = Logo(details).Height(150);
-    KeepFresh(details, [logo] { logo->SetActive(!Screen::IsLandscape()); });
+    ByOrientation(details, [logo](Node, bool landscape) { logo->SetActive(!landscape); });
     Heading(details, {"registrationTitleTxt", "Who's playing?"});
     BuildFields(details, lobby);
 

@@ -14,8 +14,7 @@ class LobbyTest : public GameTest {
 protected:
     void SetUp() override
     {
-        Launch();
-        DownloadContent(*player);
+        LaunchWithContent();
         player->eachFrame.emplace_back([this] {
             ben.Pump();
             cleo.Pump();

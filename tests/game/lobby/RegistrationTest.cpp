@@ -83,8 +83,8 @@ TEST_F(Registration, EnteringARoomAnnouncesThePlayerAndKeepsTheFormForTheNextSta
     EXPECT_EQ(heard[0].sender.Get(), &Lobby());
     EXPECT_EQ(std::any_cast<User>(heard[0].data).division, "Sales");
     EXPECT_EQ(Prefs::GetString("SavedRegFillData"),
-              R"({"userName":"Ann","userEmail":"player@example.org","userAge":null,"userDivision":"Sales"})");
-    EXPECT_FALSE(log.Saw("player@example.org"));
+              R"({"userName":"Ann","userEmail":"ann@example.org","userAge":null,"userDivision":"Sales"})");
+    EXPECT_FALSE(log.Saw("ann@example.org"));
 
     Launch();
     player->Tap("Play");
