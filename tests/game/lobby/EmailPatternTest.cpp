@@ -13,17 +13,20 @@ namespace {
 
 TEST(EmailPattern, KnowsTheEdgesOfEachPart)
 {
-    for (const char* good : {"a@ab.cd", "12@ab.cdef", "1.2@a1.b-.com", "аня@example.org", "a‿b@ab.cd", "a@255.0.199.09"})
+    for (const char* good :
+         {"a@ab.cd", "12@ab.cdef", "1.2@a1.b-.com", "аня@example.org", "a‿b@ab.cd", "a@255.0.199.09"})
         EXPECT_TRUE(IsEmailAddress(good)) << good;
-    for (const char* bad : {"", "1@ab.cd", "я@ab.cd", "a.@ab.cd", "a+b@ab.cd", "a@b.cd", "a@1b.cd", "a@ab.c", "a@ab.cdefg",
-                            "a@256.1.1.1", "a@1.1.1", " a@ab.cd", "a@ab.cd\n"})
+    for (const char* bad : {"", "1@ab.cd", "я@ab.cd", "a.@ab.cd", "a+b@ab.cd", "a@b.cd", "a@1b.cd", "a@ab.c",
+                            "a@ab.cdefg", "a@256.1.1.1", "a@1.1.1", " a@ab.cd", "a@ab.cd\n"})
         EXPECT_FALSE(IsEmailAddress(bad)) << bad;
 }
 
 TEST(EmailPattern, AcceptsWhatThePublishedPatternAccepts)
 {
-    const QRegularExpression published(LobbyManager2::MatchEmailPattern, QRegularExpression::UseUnicodePropertiesOption);
-    const QStringList labels{"", "a", "7", "я", "-", "ab", "a_", "1b", "com", "abcde", "09", "199", "255", "256", "a@", "!"};
+    const QRegularExpression published(LobbyManager2::MatchEmailPattern,
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList labels{"",    "a",     "7",  "я",   "-",   "ab",  "a_", "1b",
+                             "com", "abcde", "09", "199", "255", "256", "a@", "!"};
     std::mt19937 chance(5);
     const auto dotted = [&](unsigned most, qsizetype from, qsizetype count) {
         QStringList parts;

@@ -108,16 +108,16 @@ TEST_F(Matchmaking, ARefusedJoinSaysWhyAndTheNextTryIsNotDisturbed)
     ben.Host("Skyvale_Crew", 2);
     AskToJoin(*player, "Crew");
     cleo.Join("Skyvale_Crew");
-    player->WaitToRead("cannot join this room.Try to join");
+    player->WaitToRead("Room Limit has reached");
 
     player->Tap("Submit");
     player->WaitUntilGone("RoomError");
+    ASSERT_TRUE(player->CanPress("Join"));
     cleo.client.LeaveRoom();
     AskToJoin(*player, "Crew");
     ben.client.SetRoomOpen(false);
-    ben.Pump();
     cleo.Pump();
-    cleo.Join("Skyvale_Crew");
+    ASSERT_FALSE(cleo.Join("Skyvale_Crew"));
     ExpectMessage(cleo.failureMessage, 5);
     EXPECT_TRUE(player->CanPress("Submit"));
 }
