@@ -122,6 +122,8 @@ public:
     Sequence DownloadUIImagesVideos();
     Sequence DownloadImage(QString downloadlink, QString fileName, QString saveLocalFolderPath);
     Sequence DownloadVideo(QString downloadlink, QString fileName, QString saveLocalFolderPath);
+    /// Eight bits a channel, whatever the picture came in.
+    static QImage TextureToTexture2D(const QImage& texture);
     /// Counts the file of a failed request as missing, unless its link is at fault and another try would not help.
     void NoteFailedFetch(const HttpRequest& request, const QString& link);
 

@@ -30,9 +30,11 @@ void Show(ProgressStep step)
     UpdateDataParser::Instance->UpdateDownloadProgress(step.identifier, step.fill);
 }
 
+const QString dotPNG = ".png", dotJPG = ".jpg", dotJPEG = ".jpeg", dotTGA = ".tga";
+
 bool NamesAPicture(const QString& link)
 {
-    return link.contains(".png") || link.contains(".jpg") || link.contains(".jpeg") || link.contains(".tga");
+    return link.contains(dotPNG) || link.contains(dotJPG) || link.contains(dotJPEG) || link.contains(dotTGA);
 }
 
 /// Meant for the big screen of a hosted event, and of no use on a player's device.
@@ -156,10 +158,15 @@ Sequence UpdateAPIManager::DownloadImage(QString downloadlink, QString fileName,
     co_await EndOfFrame();
 }
 
+QImage UpdateAPIManager::TextureToTexture2D(const QImage& texture)
+{
+    return texture.convertToFormat(texture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 void UpdateAPIManager::StorePicture(const QByteArray& bytes, const QString& path)
 {
     const QImage picture = Pictures::Decode(bytes);
-    if (!picture.isNull() && !Files::WriteBytes(path, Pictures::EncodePng(picture)))
+    if (!picture.isNull() && !Files::WriteBytes(path, Pictures::EncodePng(TextureToTexture2D(picture))))
         ++missedFiles_;
 }
 
