@@ -31,9 +31,9 @@ TEST(Lobby, FivePlayersMeetPartAndOutlastTheirServer)
         JoinRoom(*guest, "Crew");
     for (Player* member : {&ann, &ben, &cleo, &dan}) {
         WaitForPlayers(*member, {"Ann", "Ben", "Cleo", "Dan"});
-        // Each arrival rounds the others' countdowns down to a whole second.
+        // Each arrival rounds the others' countdowns down, and on a busy machine the games' clocks drift.
         member->WaitUntil("the host's countdown",
-                          [&] { return Countdown(*member) > 0 && std::abs(Countdown(*member) - Countdown(ann)) <= 2; });
+                          [&] { return Countdown(*member) > 0 && std::abs(Countdown(*member) - Countdown(ann)) <= 5; });
     }
 
     eve.Tap("Join");

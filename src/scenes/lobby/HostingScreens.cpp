@@ -4,6 +4,7 @@
 #include "game/lobby/RoomDetails.h"
 #include "game/session/ClientManager.h"
 #include "net/RoomClient.h"
+#include "scenes/chat/ChatScreens.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScreens.h"
 
@@ -80,7 +81,7 @@ Node BuildRoomRow(Node parent)
     auto& details = row->Add<RoomDetails>();
 
     const Node words = row.Child("Words").Grow().Column(0).Gather(Alignment::MiddleCenter);
-    details.roomNameText = Body(words).Named("RoomName").Bold().Left().Height(56).BestFit(16);
+    details.roomNameText = Body(words).Named("RoomName").Bold().Left().Tagged(PlayerTextTag).Height(56).BestFit(16);
     const Node seats = words.Child("Seats").Row(10).Gather(Alignment::MiddleLeft);
     Icon(seats, "users", 32).Color(Theme::SoftInk);
     details.playersInRoomText = Note(seats).Named("RoomSeats").Width(56);
@@ -96,12 +97,13 @@ Node BuildRoomList(Node canvas, HostJoinRoomManager& hosting, const LobbyManager
     const Node view = View(canvas, "RoomList").Hidden();
     const Node page = view.Child("Page").Fill({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin});
     page.MaxWidth(Theme::PageWidth).Column();
+    const Node badge = Badge(page, "users", Theme::Answers[0], 140);
+    ByOrientation(page, [badge](Node, bool landscape) { badge->SetActive(!landscape); });
     Heading(page, {"joinRoomTxt", "Join a room"});
 
     const Node joining = BusyLine(page, "Joining", Joining);
     const Node connecting = BusyLine(page, "Connecting", Connecting);
     const Node empty = Pane(page, "NoRooms");
-    Badge(empty, "users", Theme::Answers[0], 104);
     Body(empty, {"noRoomsTxt", "No room is open right now. New rooms show up here by themselves."});
 
     const ScrollParts list = ScrollArea(page, "Rooms");

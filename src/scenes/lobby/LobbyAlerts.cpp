@@ -8,6 +8,7 @@ namespace skyvale {
 namespace {
 
 constexpr float GrowSeconds = 0.2f;
+constexpr float BetweenCornerButtons = 620;
 
 const Wording ConnectionLost{"connectionLostTxt", "Disconnected"};
 const Wording NotNow{"notNowTxt", "Not now"};
@@ -28,8 +29,12 @@ auto Toast(Node stack, const QString& name, MakeText makeText, const Wording& wo
 
 void BuildMessages(Node layer, LobbyManager2& lobby, HostJoinRoomManager& hosting)
 {
-    const Node stack = layer.Child("LobbyMessages").Fill(Insets::All(Theme::Margin)).MaxWidth(Theme::PageWidth);
-    stack.Column(10).Gather(Alignment::LowerCenter);
+    // At the top they cover only a picture, never the button for another try.
+    const Node stack = layer.Child("Messages").Column(10);
+    ByOrientation(stack, [](Node column, bool landscape) {
+        column.Fill({Theme::Margin, Theme::Margin, landscape ? Theme::Gap : Theme::TopBar, 0});
+        column.MaxWidth(landscape ? BetweenCornerButtons : Theme::PageWidth);
+    });
     hosting.roomJoinFailureText = Toast(stack, "HostingError", RichBody);
     lobby.roomErrorMsgTextbox = Toast(stack, "RoomError", RichBody);
     lobby.errorRoomJoiningMsgText = Toast(stack, "JoinError", Body, {"joinFailedTxt", "The room could not be joined"});
@@ -93,7 +98,7 @@ Node BuildNoInternetPanel(Node layer, LobbyManager2& lobby)
 void BuildLobbyAlerts(const GameScene& scene)
 {
     auto& lobby = scene.Manager<LobbyManager2>();
-    BuildMessages(scene.alerts, lobby, scene.Manager<HostJoinRoomManager>());
+    BuildMessages(scene.lobby, lobby, scene.Manager<HostJoinRoomManager>());
     lobby.disconnectedPopup = BuildDisconnectedPopup(scene.alerts, lobby);
     lobby.roomConnectionLostPopup = BuildRoomLostPopup(scene.alerts, lobby);
     lobby.noInternetPanel = BuildNoInternetPanel(scene.alerts, lobby);

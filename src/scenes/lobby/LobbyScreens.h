@@ -8,7 +8,7 @@ void BuildIdleScreen(const GameScene& scene);
 void BuildRegistration(const GameScene& scene);
 void BuildHostingScreens(const GameScene& scene);
 void BuildRoomScreen(const GameScene& scene);
-/// The messages and popups of a refused room and of a lost connection.
+/// The messages about a refused room, which lie over the screens above, and the popups of a lost connection.
 void BuildLobbyAlerts(const GameScene& scene);
 
 } // namespace skyvale

@@ -13,7 +13,7 @@ constexpr int LongestName = 24;
 constexpr int LongestEmail = 254;
 constexpr int LongestDivision = 40;
 
-constexpr float NoteHeight = 36;
+constexpr float NoteHeight = 40;
 
 void BuildFields(Node parent, LobbyManager2& lobby)
 {

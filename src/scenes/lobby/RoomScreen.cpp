@@ -7,6 +7,7 @@
 #include "game/session/Timer.h"
 #include "game/ui/EntryScreens.h"
 #include "net/RoomClient.h"
+#include "scenes/chat/ChatScreens.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScreens.h"
 
@@ -44,7 +45,7 @@ Node BuildWaitOrStart(Node parent, ClientManager& client)
 Node BuildPlayerRow(Node parent)
 {
     const Node row = Bright(parent.Child("Player")).Hidden().Background(Theme::Flat(Theme::Mist, Theme::Round));
-    Body(row).Named("PlayerName").Bold().Left().BestFit(16).Fill({.left = RowHeight + 12, .right = RowHeight});
+    Body(row).Named("PlayerName").Bold().Left().Tagged(PlayerTextTag).BestFit(16).Fill({.left = RowHeight + 12, .right = RowHeight});
     Badge(row, "user", Theme::Violet, RowHeight - 16).At(Alignment::MiddleLeft, 8);
     Icon(row, "crown", 40).Named("Crown").Color(Theme::Accent.darker(135)).At(Alignment::MiddleRight, Theme::Margin);
     return row;
@@ -117,7 +118,7 @@ void BuildRoomScreen(const GameScene& scene)
     const Node view = View(scene.lobby, "PlayersScreen").Hidden();
 
     const auto [status, team] = Spread(view);
-    const auto title = Title(status, {}).Named("RoomTitle").Height(110).BestFit(24);
+    const auto title = Title(status, {}).Named("RoomTitle").Tagged(PlayerTextTag).Height(110).BestFit(24);
     const Node countdown = BuildCountdown(status, scene.Manager<Timer>());
     const Node question = BuildWaitOrStart(status, client);
     BuildPlayers(team, lobby);
