@@ -103,6 +103,7 @@ Node BuildRoomList(Node canvas, HostJoinRoomManager& hosting, const LobbyManager
 
     const Node joining = BusyLine(page, "Joining", Joining);
     const Node connecting = BusyLine(page, "Connecting", Connecting);
+    const Node offline = Body(page, {"disconnectedTxt", "The game is not connected to its server."}).Named("Offline");
     const Node empty = Pane(page, "NoRooms");
     Body(empty, {"noRoomsTxt", "No room is open right now. New rooms show up here by themselves."});
 
@@ -112,9 +113,11 @@ Node BuildRoomList(Node canvas, HostJoinRoomManager& hosting, const LobbyManager
     hosting.roomInfoRowPrefab = BuildRoomRow(view);
 
     KeepFresh(view, [=, &lobby] {
+        const net::RoomClient& rooms = Services::Rooms();
         joining->SetActive(lobby.IsPreparingRoomAttempt());
-        connecting->SetActive(Services::Rooms().State() == net::ClientState::Connecting);
-        empty->SetActive(list.content->ChildCount() == 0 && !joining->IsActive() && !connecting->IsActive());
+        connecting->SetActive(rooms.State() == net::ClientState::Connecting);
+        offline->SetActive(rooms.State() == net::ClientState::Disconnected);
+        empty->SetActive(rooms.InLobby() && list.content->ChildCount() == 0 && !joining->IsActive());
     });
     BackButton(view).OnClick(hosting, &HostJoinRoomManager::HideAvailableRoomsScreen);
     return view;
