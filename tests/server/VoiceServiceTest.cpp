@@ -1,7 +1,11 @@
 #include "server/services/VoiceService.h"
 
+#include "net/WebSocketDialer.h"
 #include "net/protocol/Voice.h"
+#include "net/voice/VoiceClient.h"
+#include "support/ServerProcess.h"
 #include "support/Testing.h"
+#include "support/Waiting.h"
 
 #include <chrono>
 #include <list>
@@ -84,6 +88,28 @@ TEST(VoiceService, RefusesEveryTokenButTheRightOne)
         EXPECT_THAT(ann.Enter(1, Room, token), HasSubstr(reason));
     EXPECT_THAT(ann.Enter(1, Room, Signed({Ann})), HasSubstr("or channel"));
     EXPECT_EQ(ann.Enter(1, Room), "");
+}
+
+TEST(VoiceService, TellsARealClientWhyItsLoginWasRefused)
+{
+    const ServerProcess server({.voiceKey = "right"});
+    net::WebSocketDialer dialer;
+    net::VoiceClient client(dialer);
+    client.Initialize();
+    const auto logIn = [&](const QString& key, std::chrono::seconds validity) {
+        QString outcome;
+        net::LoginSession& login = client.GetLoginSession({"game", "ann", "example", "Ann"});
+        login.BeginLogin(server.Url(), login.GetLoginToken(key, validity),
+                         [&](const std::optional<QString>& error) { outcome = error.value_or("Welcome"); });
+        EXPECT_TRUE(Eventually([&] {
+            client.Pump();
+            return !outcome.isEmpty();
+        }));
+        return outcome;
+    };
+    EXPECT_EQ(logIn("wrong", 90s), "The token's signature is wrong");
+    EXPECT_EQ(logIn("right", -1s), "The token has expired");
+    EXPECT_EQ(logIn("right", 90s), "Welcome");
 }
 
 TEST(VoiceService, WithoutAKeyLetsNobodyIn)
