@@ -33,7 +33,6 @@ void BuildRoomChat(const GameScene& scene)
     send.OnClick(chat, &ChatManager::SendMessage);
     field->onSubmit.Subscribe(chat, &ChatManager::SendMessage);
     field->onSubmit.Subscribe(*field, &InputField::Activate);
-    chat.openChatBtn->Get<Button>().onClick.Subscribe(*field, &InputField::Activate);
 
     // A line sent without a connection would be lost, so the wait takes the field's place.
     KeepFresh(panel, [=, &chat] {
