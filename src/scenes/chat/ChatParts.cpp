@@ -10,7 +10,7 @@ constexpr float PanelPadding = 16;
 /// The share of the window's height, from the bottom, that is left to the question and its answers.
 constexpr float QuizShare = 0.555f;
 /// The share of a wide window's width, from the left, that is left to the quiz's clock.
-constexpr float ClockShare = 0.2f;
+constexpr float ClockShare = 0.22f;
 constexpr int LineSize = 27;
 constexpr int MaxTypedLength = 200;
 
@@ -49,7 +49,7 @@ Node ComposerRow(Node panel)
     ByOrientation(row, [panel](Node self, bool landscape) {
         panel->Get<LinearLayout>().direction =
             landscape ? LinearLayout::Direction::Row : LinearLayout::Direction::Column;
-        self.Grow(landscape ? 0.9f : 0);
+        self.Grow(landscape ? 1 : 0);
     });
     return row;
 }
