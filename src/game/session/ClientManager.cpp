@@ -22,6 +22,7 @@ using net::Target;
 
 /// The title on the screen is in the campaign's language by then.
 constexpr float TitleDelay = 1;
+constexpr float StarScreenSeconds = 2;
 constexpr float RestartDelay = 0.5f;
 /// A player who is away for longer gives up the seat, so that the room need not wait.
 constexpr float LongestPause = 5;
@@ -49,14 +50,25 @@ void ClientManager::OnDisable()
 void ClientManager::Start()
 {
     MessageBroker::Receive<RXMsg>().Subscribe(*this, [this](const RXMsg& message) {
-        const auto* newPlayer = std::any_cast<QuizPlayer>(&message.data);
         if (message.msgID == MSG_ID::CC_START_QUIZ)
             SendServerToStartQuiz();
-        else if (message.msgID == MSG_ID::CC_ADD_NEW_USER && newPlayer)
-            m_Player = *newPlayer;
+        else if (message.msgID == MSG_ID::CC_ADD_NEW_USER)
+            RegisterPlayer(message.data);
     });
     Device::KeepScreenAwake();
     Run(StoreGameName());
+}
+
+void ClientManager::RegisterPlayer(const std::any& data)
+{
+    if (const auto* registered = std::any_cast<QuizPlayer>(&data))
+        m_Player = *registered;
+}
+
+Sequence ClientManager::HideStarScreen(Ref<Object> starScreen)
+{
+    co_await Seconds(StarScreenSeconds);
+    starScreen->Hide();
 }
 
 Sequence ClientManager::StoreGameName()

@@ -5,6 +5,8 @@
 #include "game/session/NetworkView.h"
 #include "game/session/SessionRecords.h"
 
+#include <any>
+
 namespace skyvale {
 
 class Timer;
@@ -44,6 +46,12 @@ public:
     void SendFinalPlayerDataToServer(const QString& jsonString);
     /// How a mini-game hands back, with its points already in `player.score`. Outside a quiz nothing comes of it.
     void SendServerBonusGameFinished();
+
+    /// Takes the player only when `data` holds a `QuizPlayer`.
+    void RegisterPlayer(const std::any& data);
+    /// The final record is the question view's to send.
+    void SendPlayerDataToServer() {}
+    Sequence HideStarScreen(Ref<Object> starScreen);
 
     void QuitGame();
     void RestartScene();

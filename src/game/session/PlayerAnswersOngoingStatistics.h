@@ -19,7 +19,8 @@ class PlayerAnswersOngoingStatistics : public Component {
 public:
     static inline Ref<PlayerAnswersOngoingStatistics> Instance;
     /// The new state, and the number of answers in the run.
-    static inline Event<AnswersStatOngoingStates, int> onAnswerStateChanged;
+    using AnswerStateChanged = Event<AnswersStatOngoingStates, int>;
+    static inline AnswerStateChanged onAnswerStateChanged;
 
     int ongoingCorrectAnswers = 0;
     int ongoingWrongAnswers = 0;

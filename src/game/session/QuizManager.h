@@ -29,7 +29,8 @@ class QuizManager : public Component {
 public:
     static inline Ref<QuizManager> Instance;
     /// Whether the answer was right; raised once for each question.
-    static inline Event<bool> OnSetAnswerState;
+    using SetAnswerState = Event<bool>;
+    static inline SetAnswerState OnSetAnswerState;
 
     /// For the cards this comes just before `bonusScreenGO` is shown and `GameManager::Instance` is restarted.
     Event<BonusGame> onBonusOpening;

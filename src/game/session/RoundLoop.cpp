@@ -63,6 +63,7 @@ void ServerManager::NoteQuizStarted()
         return;
     phase_ = Phase::Starting;
     startedAt_ = Clock::Time();
+    m_NumberOfCurrentRegistersUsers = Services::Rooms().PlayerCount();
 }
 
 void ServerManager::Schedule(Sequence step)

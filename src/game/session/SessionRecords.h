@@ -95,6 +95,21 @@ struct RankData {
     QString name;
 };
 
+/// The session's fixed names, gathered for whoever builds on it.
+struct Constants {
+    struct Messages {
+        static constexpr auto StartQuiz = "StartQuizLevel";
+        static constexpr auto GameOver = "GameOverOnAllClients";
+    };
+    struct PreferenceKeys {
+        static constexpr auto GameName = "GameName";
+        static constexpr auto Difficulty = "Difficulty";
+    };
+    struct SceneNames {
+        static constexpr auto Game = "GameScene";
+    };
+};
+
 /// A score in its shortest form: "60", "59.5".
 QString ScoreText(float score);
 

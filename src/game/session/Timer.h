@@ -12,7 +12,8 @@ class Timer : public Component {
 public:
     static inline Ref<Timer> Instance;
     /// Raised at the end of every countdown, whichever timer ran it.
-    static inline Event<> timerFinished;
+    using TimerFinish = Event<>;
+    static inline TimerFinish timerFinished;
 
     Ref<UiText> timerText;
     int _countdownTime = 0;

@@ -56,7 +56,7 @@ void BuildVideoView(Node level, QuizManager& quiz)
     const Node view = level.Child("QuestionVideo").Hidden().Column().Gather(MiddleCenter);
     view.Padding({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin});
 
-    const Node screen = view.Child("Screen").Background(Theme::Flat(Theme::Night));
+    const Node screen = view.Child("Screen");
     ByOrientation(screen, [](Node frame, bool landscape) {
         const float width = landscape ? 784 : Theme::PageWidth;
         frame.Size(width, width * 9 / 16);

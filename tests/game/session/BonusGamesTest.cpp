@@ -26,15 +26,15 @@ TEST_F(BonusGames, TheRoomWaitsForThePlayerAndShowsTheLeaderboardOnceAllHavePlay
     player->Run(25);
     EXPECT_EQ(ben.Heard("ShowCorrectAns"), 0);
     HandBack(7.5f);
-    EXPECT_LT(AwaitCall(ben, "ShowCorrectAns"), Frame);
-    EXPECT_NEAR(AwaitCall(ben, "ShowQuestionOnClient", 2), 4.5, Frame);
+    EXPECT_LT(AwaitCall(ben, "ShowCorrectAns"), Moment);
+    EXPECT_NEAR(AwaitCall(ben, "ShowQuestionOnClient", 2), 4.5, Moment);
     EXPECT_THAT(ben.Leaderboards(), IsEmpty());
 
     AnswerQuestion(*player, quiz, true);
     EXPECT_FALSE(player->Sees("BonusCards"));
     EXPECT_TRUE(player->CanPress("BonusRing"));
     ben.FinishBonus();
-    player->Run(Frame);
+    player->Run(Moment);
     EXPECT_THAT(ben.Leaderboards(), IsEmpty());
 
     AwaitCall(ben, "ShowCorrectAns", 2);
@@ -74,9 +74,9 @@ TEST_F(BonusGames, ALonePlayerMayAnswerFirst)
 
     Await([] { return !View().isBonusPlaying; });
     EXPECT_EQ(Loop().m_CurrentQuestionsAsked, 1);
-    player->Run(Frame);
+    player->Run(Moment);
     EXPECT_THAT(Standings(*player), ElementsAre("Ann 20"));
-    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), 6.65, 2 * Frame);
+    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), 6.65, 2 * Moment);
     AwaitGameOver();
     EXPECT_THAT(Outcomes(), ElementsAre(true, false, false));
 }

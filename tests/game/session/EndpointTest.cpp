@@ -33,12 +33,12 @@ TEST_F(Endpoint, SharesTheLobbyCountdownAndAsksTheMasterAtItsEnd)
     player->Run(3.5f);
     EXPECT_EQ(Timer::Instance->timerText->text, "6");
     ben.TellLoops("SendClientRemainingTime");
-    player->Run(Frame);
+    player->Run(Moment);
     EXPECT_EQ(LastSecondsSent(ben), 6);
 
-    EXPECT_NEAR(Await([] { return Client().askStartGameGO->IsActive(); }), 6.4, Frame);
+    EXPECT_NEAR(Await([] { return Client().askStartGameGO->IsActive(); }), 6.4, Moment);
     Client().WaitMoreOnContinue(1);
-    player->Run(Frame);
+    player->Run(Moment);
     EXPECT_EQ(LastSecondsSent(ben), 90);
     EXPECT_EQ(Timer::Instance->timerText->text, "89");
 
@@ -46,7 +46,7 @@ TEST_F(Endpoint, SharesTheLobbyCountdownAndAsksTheMasterAtItsEnd)
     AwaitCall(ben, "StartQuizLevel");
     EXPECT_FALSE(Timer::Instance);
     ben.TellLoops("SendClientRemainingTime");
-    player->Run(Frame);
+    player->Run(Moment);
     EXPECT_EQ(LastSecondsSent(ben), 90);
 }
 
@@ -62,9 +62,9 @@ TEST_F(Endpoint, AGuestsCountdownTicksAndEndsWithoutAQuestion)
 
     max.TellEndpoints("StartQuizLevel");
     max.TellEndpoints(StartTimer, {3});
-    player->Run(Frame);
+    player->Run(Moment);
     EXPECT_TRUE(player->Reads("How to play"));
-    EXPECT_NEAR(Await([] { return !Client().tutorialImageGO->IsActive(); }), 5, 2 * Frame);
+    EXPECT_NEAR(Await([] { return !Client().tutorialImageGO->IsActive(); }), 5, 2 * Moment);
 }
 
 TEST_F(Endpoint, ShowsNoMoreEntriesThanRows)
@@ -73,7 +73,7 @@ TEST_F(Endpoint, ShowsNoMoreEntriesThanRows)
     max.TellEndpoints("StartQuizLevel");
     max.TellEndpoints("ShowLeaderboardOnClient", {ToJson(LeaderboardHolder{{5, {"Max", 1}}})});
     max.TellEndpoints("GameOverOnAllClients");
-    player->Run(Frame);
+    player->Run(Moment);
     EXPECT_EQ(Standings(*player).size(), 4);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Endpoint, EscapeQuitsOnlyFromTheQuizAndNotWhileTyping)
     EXPECT_FALSE(Device::QuitRequested());
 
     player->Tap("CloseChat");
-    player->Run(Frame);
+    player->Run(Moment);
     player->Key("Escape");
     EXPECT_TRUE(Device::QuitRequested());
 }
@@ -104,7 +104,7 @@ TEST_F(Endpoint, ALongPauseGivesUpTheSeat)
     world.Pause(false);
     player->Run(2);
     world.Pause(true);
-    EXPECT_NEAR(Await([] { return !Rooms().IsConnected(); }), 5, Frame);
+    EXPECT_NEAR(Await([] { return !Rooms().IsConnected(); }), 5, Moment);
 }
 
 TEST_F(Endpoint, NewGameLeavesTheRoomAndStartsAfresh)

@@ -30,14 +30,14 @@ protected:
     void Ask(int index)
     {
         master->TellEndpoints("ShowQuestionOnClient", {index});
-        player->Run(Frame);
+        player->Run(Moment);
     }
 
     void Reveal()
     {
         Await([] { return !View().isQuestionShowing; });
         master->TellEndpoints("ShowCorrectAns");
-        player->Run(Frame);
+        player->Run(Moment);
     }
 
     void Press(const QString& answer)
@@ -75,7 +75,7 @@ TEST_F(QuestionView, TypesTheAnswersInOneSizeBeforeTheyCanBePressed)
     EXPECT_FALSE(player->Sees("Answers/C"));
     for (const char* size : {"720 1280", "1280 720"}) {
         player->Do(Concat("resize ", size));
-        player->Run(Frame);
+        player->Run(Moment);
         EXPECT_THAT(player->Overflowing(), IsEmpty()) << size;
         EXPECT_EQ(View().answerText[0]->fontSize, View().answerText[1]->fontSize);
     }
@@ -135,7 +135,7 @@ TEST_F(QuestionView, ALonePlayerEndsEachQuestionOnce)
     Host();
     Start();
     AnswerQuestion(*player, quiz, true);
-    EXPECT_NEAR(Await([] { return !View().isQuestionShowing; }), 2, Frame);
+    EXPECT_NEAR(Await([] { return !View().isQuestionShowing; }), 2, Moment);
 
     // Here the countdown runs out before the two seconds after the press do.
     WaitForQuestion(*player);
@@ -177,11 +177,11 @@ TEST_F(QuestionView, PlaysTheVideoFirstAndSkipsOneThatNeverComes)
         return video.HasVideo();
     }));
     const float duration = video.Duration();
-    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), duration + 3, 2 * Frame);
+    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), duration + 3, 2 * Moment);
     Reveal();
 
     Ask(1);
-    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), 10, 2 * Frame);
+    EXPECT_NEAR(Await([] { return View().isQuestionShowing; }), 10, 2 * Moment);
 }
 
 TEST_F(QuestionView, ChoosesThePictureByQuestionThenCategory)
@@ -196,7 +196,7 @@ TEST_F(QuestionView, ChoosesThePictureByQuestionThenCategory)
     store(ContentPaths::CharacterPicture("Stars", 3), 30);
     store(data.filePath("own.png"), 40);
     View().CheckAndLoadDownloadedCategoryImages();
-    player->Run(3 + Frame);
+    player->Run(3 + Moment);
 
     auto& questions = quiz.questionList;
     questions[0].typeIndex = 4;

@@ -27,14 +27,14 @@ TEST_F(RoundLoop, PacesAWholeGameAndReportsIt)
     Start();
     Start();
 
-    EXPECT_NEAR(AwaitCall(ben, ShowQuestion), 8, Frame);
+    EXPECT_NEAR(AwaitCall(ben, ShowQuestion), 8, Moment);
     AnswerQuestion(*player, quiz, true);
     AwaitCall(ben, "ShowCorrectAns");
-    EXPECT_NEAR(AwaitCall(ben, ShowQuestion, 2), 4.5, Frame);
-    EXPECT_NEAR(AwaitCall(ben, "ShowCorrectAns", 2), QuestionSeconds, Frame);
+    EXPECT_NEAR(AwaitCall(ben, ShowQuestion, 2), 4.5, Moment);
+    EXPECT_NEAR(AwaitCall(ben, "ShowCorrectAns", 2), QuestionSeconds, Moment);
     AnswerQuestion(*player, quiz, true);
     AwaitCall(ben, "RequestFinalScoreFromServer");
-    EXPECT_NEAR(AwaitCall(ben, GameOver), 2, Frame);
+    EXPECT_NEAR(AwaitCall(ben, GameOver), 2, Moment);
     player->Run(30);
 
     EXPECT_EQ(ben.Heard("StartQuizLevel"), 1);
@@ -74,7 +74,7 @@ TEST_F(RoundLoop, NobodyFinishesInAnotherMembersPlace)
     Start();
     AwaitCall(twice, ShowQuestion);
     twice.FinishQuestion();
-    player->Run(Frame);
+    player->Run(Moment);
     gone.client.LeaveRoom();
 
     player->Run(20);
@@ -83,7 +83,7 @@ TEST_F(RoundLoop, NobodyFinishesInAnotherMembersPlace)
 
     // The one who was awaited leaves instead, and the answer is shown after all.
     slow.client.LeaveRoom();
-    EXPECT_LE(AwaitCall(twice, "ShowCorrectAns"), 3 + Frame);
+    EXPECT_LE(AwaitCall(twice, "ShowCorrectAns"), 3 + Moment);
     EXPECT_TRUE(player->Sees("QuestionText"));
     AwaitCall(twice, ShowQuestion, 2);
 }
@@ -203,6 +203,29 @@ TEST_F(RoundLoop, DropsCallsFromTheWrongSenderOrOfTheWrongShape)
     EXPECT_EQ(Loop().m_TotalPlayersFinishedBonus, 0);
 }
 
+TEST_F(RoundLoop, TheMasterCanStepInByHand)
+{
+    Loop().maxNumberOfQuestionsToAsk = 1;
+    Host();
+    ScriptedMember& ben = Admit("Ben");
+    Start();
+    WaitForQuestion(*player);
+    Loop().AskClientsToSendAgainAnswer();
+    EXPECT_LT(AwaitCall(ben, "ShowCorrectAns"), Moment);
+    AwaitGameOver();
+    EXPECT_THAT(Outcomes(), ElementsAre(false));
+
+    Loop().StartBonusGameByNewMaster();
+    EXPECT_NEAR(AwaitCall(ben, "StartBonusGame"), 10, Moment);
+    EXPECT_THAT(ben.calls.back().arguments, ElementsAre(net::Value(QString("StartBonusEasy"))));
+    EXPECT_NEAR(AwaitCall(ben, GameOver, 2), 87, Moment);
+    EXPECT_EQ(PostedReports().size(), 1);
+
+    Loop().Run(Loop().CloseConnectionOf(ben.client.LocalPlayer()));
+    EXPECT_NEAR(Await([] { return Rooms().PlayerCount() == 1; }), 1.5, Moment);
+    EXPECT_EQ(ben.Heard("ShowConnectionClosing"), 1);
+}
+
 TEST_F(RoundLoop, ClosesTheConnectionOfAMemberWhoStaysSilentInTheBackground)
 {
     Host();
@@ -217,7 +240,7 @@ TEST_F(RoundLoop, ClosesTheConnectionOfAMemberWhoStaysSilentInTheBackground)
 
     ben.onCall = {};
     ben.TellLoops("PlayerGoingToBackground", {QString("Ben")});
-    EXPECT_NEAR(Await([] { return Rooms().PlayerCount() == 1; }), 6, 2 * Frame);
+    EXPECT_NEAR(Await([] { return Rooms().PlayerCount() == 1; }), 6, 2 * Moment);
 }
 
 } // namespace

@@ -38,7 +38,8 @@ inline Quiz QuizOf(int count)
 class SessionTest : public GameTest {
 protected:
     static constexpr float QuestionSeconds = 5;
-    static constexpr float Frame = 0.1f;
+    /// Long enough for a call to get round the room and be answered.
+    static constexpr float Moment = 0.1f;
 
     void SetUp() override { Reset(); }
 
@@ -83,7 +84,7 @@ protected:
     {
         ScriptedMember& member = members.emplace_back(network, nickname);
         EXPECT_TRUE(member.Join(roomName));
-        player->Run(Frame);
+        player->Run(Moment);
         return member;
     }
 
