@@ -11,3 +11,10 @@ extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+/// The leak checker misjudges where glibc keeps the thread-local data of plugins, and now and then crashes on it at
+/// exit.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
