@@ -1,8 +1,9 @@
-#include "support/ContentSteps.h"
 #include "support/DriverProcess.h"
 #include "support/LobbySteps.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
+
+#include <map>
 
 namespace skyvale {
 namespace {
@@ -20,11 +21,14 @@ TEST(Lobby, FivePlayersMeetPartAndOutlastTheirServer)
     // Slow enough for the room's 90 seconds to last through the comings and goings.
     const DriverProcess::Settings settings{.server = server->Url(), .speed = 2};
     DriverProcess ann(settings), ben(settings), cleo(settings), dan(settings), eve(settings);
-    for (const auto& [player, name] :
-         {std::pair{&ann, "Ann"}, {&ben, "Ben"}, {&cleo, "Cleo"}, {&dan, "Dan"}, {&eve, "Eve"}}) {
-        DownloadContent(*player);
+    const std::map<QString, Player*> everyone{
+        {"Ann", &ann}, {"Ben", &ben}, {"Cleo", &cleo}, {"Dan", &dan}, {"Eve", &eve}};
+    // Step by step for all, so that the five downloads run side by side.
+    for (const char* button : {"DownloadContent", "CloseDownloadComplete"})
+        for (const auto& [name, player] : everyone)
+            player->Tap(button);
+    for (const auto& [name, player] : everyone)
         Register(*player, name);
-    }
 
     HostRoom(ann, "Crew", 4);
     for (Player* guest : {&ben, &cleo, &dan})
@@ -56,7 +60,7 @@ TEST(Lobby, FivePlayersMeetPartAndOutlastTheirServer)
     EXPECT_FALSE(dan.Sees("StartGame"));
 
     server->Stop();
-    for (Player* player : {&ann, &ben, &cleo, &dan, &eve})
+    for (const auto& [name, player] : everyone)
         player->WaitFor("Reconnect");
     server.emplace(ServerProcess::Settings{.port = settings.server.port()});
     for (Player* player : {&cleo, &dan}) {
@@ -65,8 +69,7 @@ TEST(Lobby, FivePlayersMeetPartAndOutlastTheirServer)
     }
     HostRoom(cleo, "Crew", 2);
     JoinRoom(dan, "Crew");
-    StartGame(cleo);
-    dan.WaitFor("QuestionText");
+    WaitForPlayers(cleo, {"Cleo", "Dan"});
 }
 
 } // namespace

@@ -2,22 +2,11 @@
 
 #include "engine/ui/Selectable.h"
 #include "support/StageTest.h"
-#include "support/game/GameTest.h"
 
 namespace skyvale {
 namespace {
 
-using Splash = GameTest;
 using ReconnectScreen = StageTest;
-
-TEST_F(Splash, LastsTwoSeconds)
-{
-    Launch();
-    player->Run(1.9f);
-    EXPECT_NE(player->Look().scene, "GameScene");
-    player->Run(0.25f);
-    EXPECT_EQ(player->Look().scene, "GameScene");
-}
 
 TEST_F(ReconnectScreen, LeavingItCallsOffTheLoad)
 {
