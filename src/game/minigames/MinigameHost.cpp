@@ -18,6 +18,8 @@
 namespace skyvale {
 namespace {
 
+/// Time to stop tapping, before there are buttons under the finger.
+constexpr float ResultDelay = 0.8f;
 constexpr float BonusResultSeconds = 2.5f;
 
 float& PlayerScore()
@@ -122,7 +124,7 @@ void MinigameHost::EndRingAlone()
 void MinigameHost::ShowResult()
 {
     resultPoints->text = QString::number(PointsWon());
-    resultDialog->Show();
+    CallAfter("ShowResult", ResultDelay, [this] { resultDialog->Show(); });
 }
 
 void MinigameHost::PlayAgain()
@@ -133,6 +135,7 @@ void MinigameHost::PlayAgain()
 
 void MinigameHost::Leave()
 {
+    CancelCalls("ShowResult");
     resultDialog->Hide();
     if (game_)
         game_->Destroy();

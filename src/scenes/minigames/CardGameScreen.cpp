@@ -101,7 +101,7 @@ public:
 
 void BuildScoreUp(Node scoreChip, GameManager& game)
 {
-    const Node display = scoreChip.Child("ScoreUp").At(Alignment::LowerCenter, 0, -70).Size(160, 72);
+    const Node display = scoreChip.Child("ScoreUp").At(Alignment::LowerCenter, 0, -84).Size(196, 84);
     const Node points = Title(display, {}).Color(Theme::Accent).Named("Points").With<CanvasGroup>().Hidden();
     const auto rise = [](Object& object, float moment) {
         object.rect.position.y = 36 * moment;

@@ -33,7 +33,7 @@ Widget<UiText> Counter(Node board, const QString& name, const QString& icon, int
 void Cheer(Object& face, float moment)
 {
     const float swell = std::sin(Pi * moment);
-    face.rect.scale = Vec2::All(GameManager::FaceScale * (1 + 0.3f * swell));
+    face.rect.scale = Vec2::All(GameManager::FaceScale * (1 + 0.2f * swell));
     face.rect.rotation.z = 12 * swell * std::sin(4 * Pi * moment);
 }
 
@@ -53,7 +53,7 @@ Node PlayArea(Node parent, const QString& name)
 
 Node CardTile(Node parent, const QString& name, const Sprite& picture)
 {
-    const Node tile = parent.Child(name).Background(Theme::Flat(Theme::White, 34));
+    const Node tile = parent.Child(name).Background(Theme::Flat(Theme::White, 40));
     // Larger than the tile, so that at its scale it leaves only a rim.
     const Node face = tile.Child("Face").Anchor(Vec2::All(-0.15f), Vec2::All(1.15f)).Background(picture);
     face->rect.scale = Vec2::All(GameManager::FaceScale);

@@ -91,7 +91,7 @@ void BuildSampleQuestion(Node view, TutorialManager& tutorial)
 void BuildCardDemo(Node view, TutorialManager& tutorial)
 {
     const Node screen = view.Child("SampleCards").Hidden();
-    ScoreBoard(screen, 30);
+    const auto score = ScoreBoard(screen, 30).score;
     const auto grid = screen.Child("Grid").At(MiddleCenter, 0, -100).FitWidth().FitHeight().Add<GridLayout>();
     grid->cellSize = Vec2::All(196);
     grid->spacing = Vec2::All(16);
@@ -111,6 +111,7 @@ void BuildCardDemo(Node view, TutorialManager& tutorial)
     tutorial.matchedCard2Anim = second->Child("Face").Get<Animator>();
     tutorial.bonusGameFinger1GO = PointAt(screen, first);
     tutorial.bonusGameFinger2GO = PointAt(screen, second);
+    KeepFresh(screen, [score, &tutorial] { score->text = tutorial.matchedCard1Anim->IsEnabled() ? "5" : "0"; });
 }
 
 Node SampleGameOver(Node view)
