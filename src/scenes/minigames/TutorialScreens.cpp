@@ -164,7 +164,11 @@ void BuildVideoTutorial(Node layer, TutorialManager& tutorial)
 
 void BuildPopup(Node layer, PopupManager& popups)
 {
-    const Node panel = Card(layer, "Popup").At(UpperCenter, 0, Theme::TopBar).Width(Theme::PageWidth).FitHeight();
+    const Node panel = Card(layer, "Popup").FitHeight();
+    // On its side the window has no height to spare, but room in the middle of the top bar.
+    ByOrientation(panel, [](Node popup, bool landscape) {
+        popup.At(UpperCenter, 0, landscape ? Theme::Gap : Theme::TopBar).Width(landscape ? 540 : Theme::PageWidth);
+    });
     popups.popupGO = PopsIn(panel).Background(Theme::Raised(Theme::Accent)).Hidden();
     popups.popupText = Body(panel).Bold().Named("PopupText");
 }
