@@ -21,11 +21,15 @@ def card_back():
                     balloon(128, 114, 0.76))
 
 
-def finger():
-    hand = ("M66 24C66 0 94 0 94 24V70C98 58 116 60 117 76C122 66 137 70 137 86C143 78 154 84 154 98V124"
+def hand():
+    palm = ("M66 24C66 0 94 0 94 24V70C98 58 116 60 117 76C122 66 137 70 137 86C143 78 154 84 154 98V124"
             "C154 146 144 154 140 168H74C64 152 42 136 28 112C20 96 38 86 50 100L66 116Z")
-    return document(160, 200, line(hand, INK, 6, fill=WHITE), line("M94 70V94M117 76V98M137 86V102", INK, 5),
-                    rect(66, 164, 82, 30, AMBER, 11, stroke=INK, stroke_width=6))
+    return group(line(palm, INK, 6, fill=WHITE), line("M94 70V94M117 76V98M137 86V102", INK, 5),
+                 rect(66, 164, 82, 30, AMBER, 11, stroke=INK, stroke_width=6))
+
+
+def finger():
+    return document(160, 200, hand())
 
 
 def trophy():

@@ -56,8 +56,7 @@ TEST_F(Bonus, LosingTheServerMeanwhileIsNoDeadEnd)
     dialer.Cut();
     player->Run(40);
     player->Tap("BackToStart");
-    player->Tap("RingGame");
-    player->WaitFor("CountIn");
+    player->WaitFor("DownloadContent");
 }
 
 } // namespace

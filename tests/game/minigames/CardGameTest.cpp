@@ -83,7 +83,7 @@ TEST_F(CardGame, AWrongPairStaysOpenUntilTheNextTurnAndARightOneForGood)
     Match(1);
     EXPECT_EQ(NumberIn(*player, "Score"), 1);
     EXPECT_THAT(SoundManager::Instance->source->Played(),
-                ElementsAre("card-click", "card-click", "card-matched"));
+                ElementsAre("sounds/card-click.wav", "sounds/card-click.wav", "sounds/card-matched.wav"));
 
     const int first = Pair(1)[0];
     const int second = Pair(2)[0];

@@ -7,6 +7,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupMsgHolder.h"
 #include "game/ui/SoundManager.h"
+#include "support/ContentSteps.h"
 #include "support/Waiting.h"
 #include "support/game/GameTest.h"
 
@@ -35,7 +36,8 @@ protected:
 
 TEST_F(Tutorials, TheWalkthroughRunsOnceToItsEndInTheCampaignsLanguage)
 {
-    LaunchWithContent({}, "ru");
+    LaunchWithContent();
+    ChooseContent(*player, {}, "ru");
     player->Tap("Tutorial");
     const double started = Clock::Time();
     player->Run(0.5f);
