@@ -52,7 +52,7 @@ class Player(subprocess.Popen):
             time.sleep(0.01)
         return found
 
-    def wait(self, name):
+    def wait_for(self, name):
         return self.until(lambda: self.find(name))
 
     def run(self, seconds):
@@ -103,7 +103,7 @@ class Scene:
 
     def point_and_tap(self, name, after):
         self.roll(after)
-        x, y, width, height = self.player.wait(name)["rect"]
+        x, y, width, height = self.player.wait_for(name)["rect"]
         self.touch(x + width * 0.7, y + height * 0.55)
 
     def finger(self, moment):
