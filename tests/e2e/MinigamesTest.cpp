@@ -17,7 +17,7 @@ struct PlayingAlone : Test {
 
 TEST_F(PlayingAlone, ABoardIsClearedAndDealtAgainAndThePlayerIsSaved)
 {
-    DriverProcess ann({.server = server.Url(), .speed = 2});
+    DriverProcess ann({.server = server.Url(), .speed = 3});
     DownloadContent(ann);
     StartCardsAlone(ann, "Lee, Ann", "ann@example.org");
     FindPairs(ann, 6);
@@ -53,7 +53,7 @@ TEST_F(PlayingAlone, ARingThatIsLeftAloneFadesRestartsAndAsksForARating)
 
 TEST_F(PlayingAlone, BothTutorialsRunToTheirEndBeforeAndAfterADownload)
 {
-    DriverProcess ann({.server = server.Url(), .speed = 12, .options = {"--content", FakeWebServer::UnreachableUrl()}});
+    DriverProcess ann({.server = server.Url(), .speed = 16, .options = {"--content", FakeWebServer::UnreachableUrl()}});
     const auto watchBoth = [&ann] {
         ann.Tap("Tutorial");
         ann.WaitToRead("Read the question");
@@ -62,7 +62,8 @@ TEST_F(PlayingAlone, BothTutorialsRunToTheirEndBeforeAndAfterADownload)
         ann.Tap("MuteVideo");
         ann.WaitUntil("the settings", [&] { return ann.CanPress("Settings"); });
     };
-    ann.Tap("SkipUpdate");
+    // A download that fails leads to the idle screen with nothing stored.
+    ann.Tap("DownloadContent");
     watchBoth();
 
     ann.settings.options.clear();

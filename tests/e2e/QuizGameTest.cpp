@@ -5,6 +5,7 @@
 #include "support/ContentSteps.h"
 #include "support/DriverProcess.h"
 #include "support/LobbySteps.h"
+#include "support/MinigameSteps.h"
 #include "support/QuizSteps.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
@@ -204,6 +205,48 @@ INSTANTIATE_TEST_SUITE_P(InEachPhase, MasterKilled,
                          Values(Phase::StartWait, Phase::Question, Phase::BetweenQuestions, Phase::LastQuestion,
                                 Phase::ReportSent),
                          PhaseName);
+
+enum class Takers { LonePlayer, OneOfTwo, Everyone };
+
+class BonusTaken : public QuizGame, public WithParamInterface<Takers> {};
+
+/// Ann answers the first question and then plays cards; Ben, if he takes a bonus, leaves it unanswered for the ring.
+TEST_P(BonusTaken, TheGameEndsWithACorrectReport)
+{
+    const Takers takers = GetParam();
+    Serve(2, false);
+    Gather(takers == Takers::LonePlayer ? QStringList{"Ann"} : QStringList{"Ann", "Ben"}, 6);
+    DriverProcess& ann = Master();
+    DriverProcess& last = seats.back().device;
+    const Quiz quiz = QuizOfDevice(ann.DataFolder());
+
+    StartGame(ann);
+    if (takers == Takers::Everyone)
+        last.Tap("BonusRing");
+    const Question first = AnswerQuestion(ann, quiz, true);
+    ann.Tap("BonusCards");
+    FindPairs(ann, 1);
+    const int annsScore = NumberIn(ann, "Score");
+    if (takers == Takers::OneOfTwo)
+        last.WaitFor("WaitingForPlayer");
+    else
+        ann.WaitUntil("the leaderboard",
+                      [&] { return Standings(ann).size() == std::ssize(seats) && !ann.Sees("NewGame"); });
+    last.WaitFor("NewGame");
+
+    const GeneralStatReport report = FromJson<GeneralStatReport>(QString::fromUtf8(AwaitReport())).value();
+    ASSERT_EQ(report.users.size(), seats.size());
+    for (const UserStatReport& user : report.users) {
+        ASSERT_EQ(user.answerList.size(), 2u);
+        EXPECT_EQ(user.answerList[0], StatisticsAnswer::Of(first, user.userName.startsWith("Ann")));
+        EXPECT_NE(user.answerList[1].questionID, first.id);
+    }
+    EXPECT_GT(annsScore, 20);
+    EXPECT_THAT(report.leaderboard, Contains(FieldsAre(_, "ann@example.org", annsScore)));
+    EXPECT_THAT(report.topKnowlegeablePlayers, Contains(FieldsAre(_, "ann@example.org", 20)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BonusTaken, Values(Takers::LonePlayer, Takers::OneOfTwo, Takers::Everyone));
 
 } // namespace
 } // namespace skyvale

@@ -35,6 +35,7 @@ void GameController::Start()
     BallController::onUpdateScore.Subscribe(*this, &GameController::updateScore);
     BallController::onWrongBall.Subscribe(*this, &GameController::onWrongBall);
     alphaDecay = 1 / float(chancesToGive);
+    std::ranges::copy(ring->FindAllBelow<Image>(), std::back_inserter(allChildren));
     GameState::Instance().gameState = GAMESTATE::GAMESTART;
     Run(CountIn());
 }
@@ -138,7 +139,7 @@ Sequence GameController::PauseAndRestart()
 void GameController::SetRingAlpha(float alpha)
 {
     ringAlpha_ = alpha;
-    for (Image* part : ring->FindAllBelow<Image>())
+    for (const Ref<Image>& part : allChildren)
         part->color.setAlphaF(std::max(alpha, 0.0f));
 }
 

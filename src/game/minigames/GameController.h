@@ -2,8 +2,11 @@
 
 #include "engine/core/Object.h"
 
+#include <vector>
+
 namespace skyvale {
 
+class Image;
 class PortalController;
 class UiText;
 
@@ -61,6 +64,7 @@ private:
     void SetRingAlpha(float alpha);
 
     float alphaDecay = 0;
+    std::vector<Ref<Image>> allChildren;
     float remaingTime = 1;
     bool m_IsTimerStarted = false;
     int scoreIncrementValue = 0;

@@ -28,7 +28,14 @@ class CardSides : public Component {
 public:
     Ref<Object> tile;
 
-    /// From 0, covered, to 180, open.
+    /// A match takes the cover away at once, which leaves the whole turn to the tile.
+    void Open(float degrees) { TurnTo(IsMatched() ? 90 + degrees / 2 : degrees); }
+    /// Every card is told to close at once: one that is closed already stays so, and a matched one stays open.
+    void Close(float moment) { TurnTo(IsMatched() ? 180 : std::min(angle_, 180 * (1 - moment))); }
+
+private:
+    bool IsMatched() const { return !Owner().Get<Image>().IsEnabled(); }
+
     void TurnTo(float degrees)
     {
         angle_ = degrees;
@@ -36,14 +43,7 @@ public:
         tile->rect.rotation.y = 180 - std::max(angle_, 90.0f);
     }
 
-    /// Every card is told to close at once: one that is closed already stays so, and a matched one stays open.
-    void Close(float moment)
-    {
-        const bool isMatched = !Owner().Get<Image>().IsEnabled();
-        TurnTo(isMatched ? 180 : std::min(angle_, 180 * (1 - moment)));
-    }
-
-private:
+    /// From 0, covered, to 180, open.
     float angle_ = 0;
 };
 
@@ -52,7 +52,7 @@ Widget<Animator> Flips(Node cover, Node tile)
     cover.Add<CardSides>()->tile = tile;
     const auto close = [](Object& object, float moment) { object.Get<CardSides>().Close(moment); };
     const auto turnFrom = [](float degrees) {
-        return [degrees](Object& object, float moment) { object.Get<CardSides>().TurnTo(degrees + 90 * moment); };
+        return [degrees](Object& object, float moment) { object.Get<CardSides>().Open(degrees + 90 * moment); };
     };
 
     const auto flip = cover.Add<Animator>();

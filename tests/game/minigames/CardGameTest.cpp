@@ -207,7 +207,8 @@ TEST_F(CardGame, ACampaignPictureThatIsMissingOrDamagedKeepsTheBuiltInOne)
         const Sprite& picture = GameManager::Instance->logoSprites[number];
         return picture.AsPicture() == Sprite::Load(Concat("art/characters/", number, ".svg")).AsPicture();
     };
-    EXPECT_THAT((std::array{isBuiltIn(0), isBuiltIn(1), isBuiltIn(2), isBuiltIn(3)}), ElementsAre(false, true, true, false));
+    EXPECT_THAT((std::array{isBuiltIn(0), isBuiltIn(1), isBuiltIn(2), isBuiltIn(3)}),
+                ElementsAre(false, true, true, false));
     Match(6);
     EXPECT_EQ(Score(), 6);
 }
