@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "game/ui/LoaderRotation.h"
+#include "game/ui/UIAnimController.h"
 
 #include <QEasingCurve>
 
@@ -113,7 +114,11 @@ bool IsBright(Node node)
 DialogParts Dialog(Node parent, const QString& name)
 {
     const Node root = View(parent, name).Background(Theme::Flat(Theme::Rgb(0x0A0722, 200), 0)).Hidden();
-    return {root, Card(Page(root)).MaxWidth(Theme::PageWidth - 2 * Theme::Margin)};
+    const Node card = Card(Page(root)).MaxWidth(Theme::PageWidth - 2 * Theme::Margin);
+    const auto opening = card.Add<UIAnimController>();
+    opening->chatBoxMinimizeValue = 0.85f;
+    opening->timeDuration = 0.16f;
+    return {root, card};
 }
 
 ScrollParts ScrollArea(Node parent, const QString& name)

@@ -33,7 +33,7 @@ void Survey(Object& object, const DrawState& state, std::vector<Sighting>& seen)
         if (const auto* image = dynamic_cast<Image*>(&ui); image && image->hidesBeneath && state.opacity == 1)
             seen.clear();
         auto* label = dynamic_cast<Label*>(&ui);
-        if (label && !label->text.isEmpty() && label->color.alpha() > 0 && rect.intersects(state.clip))
+        if (label && label->DrawsAnything() && rect.intersects(state.clip))
             seen.push_back({&object, rect.toRect(), label});
     });
     if (object.Find<Selectable>() && rect.intersects(state.clip))

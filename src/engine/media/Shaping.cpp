@@ -23,9 +23,9 @@ bool IsRightToLeft(uint letter)
 
 QString ShapeLine(const QString& line)
 {
-    const QList<uint> logical = line.toUcs4();
-    if (std::ranges::none_of(logical, IsRightToLeft))
+    if (!HasRightToLeftLetters(line))
         return line;
+    const QList<uint> logical = line.toUcs4();
     QList<uint> visual(logical.size());
     auto length = FriBidiStrIndex(logical.size());
     FriBidiParType direction = FRIBIDI_PAR_RTL;
@@ -41,17 +41,34 @@ QString ShapeLine(const QString& line)
 
 } // namespace
 
-QString ShapeArabic(const QString& text, bool showTashkeel, bool useHinduNumbers)
+bool HasRightToLeftLetters(const QString& text)
 {
-    QString plain = text;
-    plain.removeIf([&](QChar unit) { return unit == u'\r' || (!showTashkeel && IsTashkeel(unit)); });
+    return std::ranges::any_of(text.toUcs4(), IsRightToLeft);
+}
+
+bool IsShaped(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar each) {
+        const char16_t code = each.unicode();
+        return (code >= 0xFB50 && code <= 0xFDEF) || (code >= 0xFE70 && code <= 0xFEFC);
+    });
+}
+
+QString Respell(QString text, bool showTashkeel, bool useHinduNumbers)
+{
+    text.removeIf([&](QChar unit) { return unit == u'\r' || (!showTashkeel && IsTashkeel(unit)); });
     if (useHinduNumbers) {
-        for (QChar& unit : plain) {
+        for (QChar& unit : text) {
             if (unit >= u'0' && unit <= u'9')
                 unit = QChar(ArabicIndicZero + unit.digitValue());
         }
     }
-    QStringList lines = plain.split(u'\n');
+    return text;
+}
+
+QString ShapeArabic(const QString& text, bool showTashkeel, bool useHinduNumbers)
+{
+    QStringList lines = Respell(text, showTashkeel, useHinduNumbers).split(u'\n');
     for (QString& line : lines)
         line = ShapeLine(line);
     return lines.join(u'\n');

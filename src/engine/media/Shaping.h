@@ -9,4 +9,10 @@ namespace skyvale::Shaping {
 /// order. Vowel marks are dropped unless `showTashkeel`; `useHinduNumbers` writes digits as Arabic-Indic ones.
 QString ShapeArabic(const QString& text, bool showTashkeel = false, bool useHinduNumbers = false);
 
+/// The text with the vowel marks and digits that `ShapeArabic` would show, still in reading order.
+QString Respell(QString text, bool showTashkeel, bool useHinduNumbers);
+bool HasRightToLeftLetters(const QString& text);
+/// Whether it holds presentation forms, which only shaping makes.
+bool IsShaped(const QString& text);
+
 } // namespace skyvale::Shaping

@@ -4,6 +4,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Markup.h"
 
+#include <tuple>
+
 namespace skyvale {
 namespace {
 
@@ -21,6 +23,24 @@ QSizeF BoxOf(Object& object)
 }
 
 } // namespace
+
+bool Label::MeasureLike(const Label& other)
+{
+    const auto metrics = [](auto& label) {
+        return std::tie(label.fontSize, label.bold, label.wrap, label.markup, label.bestFit, label.bestFitMin,
+                        label.bestFitMax);
+    };
+    const bool differs = metrics(*this) != metrics(other);
+    metrics(*this) = metrics(other);
+    return differs;
+}
+
+void Label::Rebuild()
+{
+    recent_.clear();
+    fitted_ = {};
+    Block();
+}
 
 std::vector<int> Label::LineStarts()
 {
@@ -61,7 +81,7 @@ float Label::PreferredHeight(float width)
 
 void Label::Draw(DrawList& list, const DrawState& state)
 {
-    if (text.isEmpty() || color.alpha() == 0)
+    if (!DrawsAnything())
         return;
     std::shared_ptr<const TextBlock> block = BlockIn(state.size);
     const double top = (state.size.height() - block->Extent().height()) * ShareFromTop(alignment);

@@ -29,6 +29,14 @@ public:
 
     /// Slides the drawn text sideways; an input field keeps its caret in view with it.
     float shift = 0;
+    /// Keeps its room and its colour but draws nothing, because another text stands in for it.
+    bool transparent = false;
+
+    bool DrawsAnything() const { return !text.isEmpty() && color.alpha() > 0 && !transparent; }
+    /// Takes over all that decides where the lines of `other` break, but its font. Says whether that changed anything.
+    bool MeasureLike(const Label& other);
+    /// Lays the text out afresh, for when its font may have changed.
+    void Rebuild();
 
     // These describe the present text in the present rectangle, whether or not it is shown.
 
@@ -39,6 +47,8 @@ public:
     /// The text without its markup.
     QString PlainText() const;
     std::shared_ptr<const TextBlock> Block();
+    /// The same in a rectangle of another size.
+    std::shared_ptr<const TextBlock> BlockIn(QSizeF box);
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
@@ -47,7 +57,6 @@ public:
 private:
     TextStyle Style(int size, float width) const;
     std::shared_ptr<const TextBlock> BlockFor(const TextStyle& style);
-    std::shared_ptr<const TextBlock> BlockIn(QSizeF box);
     int BestFitSizeIn(QSizeF box);
 
     /// Measuring and drawing ask for the same few layouts every frame.

@@ -1,5 +1,6 @@
 #include "engine/ui/TextBlock.h"
 
+#include "engine/media/Shaping.h"
 #include "engine/ui/Markup.h"
 
 #include <QPainter>
@@ -16,14 +17,6 @@ constexpr double Baseline = 1.03;
 constexpr double WidthSlack = 0.1;
 
 constexpr QChar LeftToRightOverride(0x202D);
-
-bool IsShapedForDisplay(const QString& paragraph)
-{
-    return std::ranges::any_of(paragraph, [](QChar each) {
-        const char16_t code = each.unicode();
-        return (code >= 0xFB50 && code <= 0xFDEF) || (code >= 0xFE70 && code <= 0xFEFC);
-    });
-}
 
 QFont FontOf(const TextStyle& style)
 {
@@ -93,7 +86,7 @@ TextBlock::~TextBlock() = default;
 void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
 {
     QString text = whole.plain.mid(start, length);
-    const int prefix = IsShapedForDisplay(text) ? 1 : 0;
+    const int prefix = Shaping::IsShaped(text) ? 1 : 0;
     const bool rightToLeft = prefix == 0 && text.isRightToLeft();
     if (prefix > 0)
         text.prepend(LeftToRightOverride);

@@ -11,6 +11,7 @@
 #include "game/content/UITextHolder.h"
 #include "game/content/UpdateAPIManager.h"
 #include "game/download/DownloadStatus.h"
+#include "game/ui/arabic/ArabicTranslatorCtrl.h"
 #include "game/lobby/LobbyManager2.h"
 
 namespace skyvale {
@@ -115,6 +116,8 @@ Sequence UpdateDataParser::ReplaceContent()
     store.ShowCampaignDownloadErrorMsg({});
     store.FillDropDownValues();
     store.UpdateGameFromAPI();
+    if (ArabicTranslatorCtrl::Instance)
+        ArabicTranslatorCtrl::Instance->SetupAllTexts();
 }
 
 void UpdateDataParser::ReportRequestError(const QString& error)

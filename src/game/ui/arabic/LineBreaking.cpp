@@ -1,0 +1,58 @@
+#include "game/ui/arabic/LineBreaking.h"
+
+#include "engine/media/Shaping.h"
+#include "engine/ui/Label.h"
+
+#include <QStringList>
+
+namespace skyvale {
+namespace {
+
+constexpr QChar RightToLeftMark(0x200F);
+constexpr QChar LeftToRightOverride(0x202D);
+
+/// One line of a right-to-left paragraph, which it remains even when it holds nothing but Latin words.
+QString InDisplayOrder(const QString& line)
+{
+    const QString shaped = Shaping::ShapeArabic(RightToLeftMark + line, true).trimmed();
+    // Without a joined letter to go by, the label would take the line for one in reading order and turn it again.
+    return shaped.isEmpty() || Shaping::IsShaped(shaped) ? shaped : LeftToRightOverride + shaped;
+}
+
+/// Lines are cut in reading order and only then turned, so that Latin words on both sides of a break keep their order.
+QStringList DisplayLines(const QString& text, const std::vector<int>& lineStarts)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        const qsizetype end = start + paragraph.size();
+        if (Shaping::HasRightToLeftLetters(paragraph)) {
+            for (auto next = std::ranges::upper_bound(lineStarts, start); start < end; ++next) {
+                const qsizetype cut = next == lineStarts.end() ? end : std::min<qsizetype>(*next, end);
+                lines << InDisplayOrder(text.mid(start, cut - start));
+                start = cut;
+            }
+        } else {
+            lines << paragraph;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+void WriteRightToLeft(Label& output, QSizeF box, const QString& text, bool showTashkeel, bool useHinduNumbers)
+{
+    output.text = text;
+    if (output.PlainText() != text)
+        return;
+
+    output.text = Shaping::Respell(text, showTashkeel, useHinduNumbers);
+    while (output.text.endsWith(u'\n'))
+        output.text.chop(1);
+    if (Shaping::HasRightToLeftLetters(output.text))
+        output.text = DisplayLines(output.text, output.BlockIn(box)->LineStarts()).join(u'\n');
+}
+
+} // namespace skyvale
