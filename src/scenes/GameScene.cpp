@@ -24,13 +24,18 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/PopupMsgHolder.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/NativeShare.h"
+#include "game/ui/arabic/ArabicTranslatorCtrl.h"
 #include "game/ui/browser/CheckWebGLQuizUI.h"
+#include "game/ui/browser/KeyboardScript.h"
+#include "game/ui/browser/WebGLInputCtrl.h"
 #include "scenes/Widgets.h"
 #include "scenes/chat/ChatScreens.h"
 #include "scenes/content/ContentScreens.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/minigames/MinigameScreens.h"
 #include "scenes/quiz/QuizScreens.h"
+#include "scenes/shell/ShellScreens.h"
 
 namespace skyvale {
 namespace {
@@ -77,6 +82,12 @@ void AddManagers(const GameScene& scene)
 
     // Shell
     AddManager<CheckWebGLQuizUI>(scene, "CheckWebGLQuizUI");
+    AddManager<DeviceOrientation>(scene, "DeviceOrientation");
+    scene.Manager<DeviceOrientation>().quizWebGLUIRef = scene.Manager<CheckWebGLQuizUI>();
+    AddManager<WebGLInputCtrl>(scene, "WebGLInputCtrl");
+    AddManager<KeyboardScript>(scene, "KeyboardScript");
+    AddManager<ArabicTranslatorCtrl>(scene, "ArabicTranslatorCtrl");
+    AddManager<NativeShare>(scene, "NativeShare");
 
     // Mini-games and tutorials
     AddManager<MinigameHost>(scene, "MinigameHost");
@@ -138,6 +149,9 @@ void BuildGameScene(Node root)
     BuildTutorials(scene);
 
     // These go over everything that the screens above have made.
+    WireSharing(scene);
+    BuildKeyboard(scene);
+    ListArabicTexts(scene);
     ListCampaignSlots(scene);
 }
 

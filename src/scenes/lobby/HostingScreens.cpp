@@ -5,6 +5,7 @@
 #include "game/session/ClientManager.h"
 #include "net/RoomClient.h"
 #include "scenes/chat/ChatScreens.h"
+#include "game/ui/InputNavigator.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScreens.h"
 
@@ -54,7 +55,7 @@ Node BuildChoice(Node canvas, HostJoinRoomManager& hosting, LobbyManager2& lobby
 
 Node BuildHostForm(Node canvas, HostJoinRoomManager& hosting)
 {
-    const Node view = View(canvas, "HostRoom").Hidden();
+    const Node view = View(canvas, "HostRoom").Hidden().With<InputNavigator>();
     const auto [banner, details] = Spread(view);
     Badge(banner, "plus", Theme::Answers[2], 140);
     Heading(banner, {"hostRoomTxt", "Host a room"});

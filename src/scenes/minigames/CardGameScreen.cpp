@@ -4,6 +4,7 @@
 #include "game/minigames/Registration.h"
 #include "game/minigames/SavePlayerFile.h"
 #include "game/session/Timer.h"
+#include "game/ui/InputNavigator.h"
 #include "scenes/minigames/MinigameScreens.h"
 #include "scenes/minigames/Pieces.h"
 
@@ -140,7 +141,7 @@ void BuildForm(Node screen, Node table, GameManager& game)
     game.saveFileRef = holder.Add<SavePlayerFile>();
     form.cardGridGO = table;
 
-    const Node view = OpaqueView(holder, "Form").With<StartWhenFilledIn>();
+    const Node view = OpaqueView(holder, "Form").With<StartWhenFilledIn>().With<InputNavigator>();
     form.registraionGO = view;
     const Node card = Card(Page(view));
     Heading(card, {"cardGameTitleTxt", "Card game"});
