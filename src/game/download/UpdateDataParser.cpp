@@ -11,8 +11,8 @@
 #include "game/content/UITextHolder.h"
 #include "game/content/UpdateAPIManager.h"
 #include "game/download/DownloadStatus.h"
-#include "game/ui/arabic/ArabicTranslatorCtrl.h"
 #include "game/lobby/LobbyManager2.h"
+#include "game/ui/arabic/ArabicTranslatorCtrl.h"
 
 namespace skyvale {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/lobby/LobbyManager2.h"
 #include "game/lobby/RoomDetails.h"
 #include "game/session/ClientManager.h"
+#include "game/ui/InputNavigator.h"
 #include "net/RoomClient.h"
 #include "scenes/chat/ChatScreens.h"
-#include "game/ui/InputNavigator.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScreens.h"
 

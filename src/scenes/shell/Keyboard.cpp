@@ -26,13 +26,21 @@ struct KeyPlan {
     Layout other;
 };
 
-const std::array Plans{
-    KeyPlan{&KeyboardScript::EngLayoutSml, "SmallLetters", {"qwertyuiop", "asdfghjkl", "zxcvbnm"},
-            &KeyboardScript::EngLayoutBig, &KeyboardScript::SymbLayout},
-    KeyPlan{&KeyboardScript::EngLayoutBig, "Capitals", {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"},
-            &KeyboardScript::EngLayoutSml, &KeyboardScript::SymbLayout},
-    KeyPlan{&KeyboardScript::SymbLayout, "Symbols", {"1234567890", "-_+=#%&*()", "!?,:;'\"$"},
-            nullptr, &KeyboardScript::EngLayoutSml}};
+const std::array Plans{KeyPlan{&KeyboardScript::EngLayoutSml,
+                               "SmallLetters",
+                               {"qwertyuiop", "asdfghjkl", "zxcvbnm"},
+                               &KeyboardScript::EngLayoutBig,
+                               &KeyboardScript::SymbLayout},
+                       KeyPlan{&KeyboardScript::EngLayoutBig,
+                               "Capitals",
+                               {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"},
+                               &KeyboardScript::EngLayoutSml,
+                               &KeyboardScript::SymbLayout},
+                       KeyPlan{&KeyboardScript::SymbLayout,
+                               "Symbols",
+                               {"1234567890", "-_+=#%&*()", "!?,:;'\"$"},
+                               nullptr,
+                               &KeyboardScript::EngLayoutSml}};
 
 /// The field being edited keeps the focus, and so its caret, whatever is pressed on the keyboard.
 Widget<Button> Pad(Node parent, const QString& name, const Sprite& face)

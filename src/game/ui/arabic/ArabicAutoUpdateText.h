@@ -29,7 +29,8 @@ public:
     virtual void PutTextToTranslator();
     Sequence _PutTextToTranslator();
 
-    /// A twin that is about to be drawn catches up at once, so no frame shows an old text or the lines of another width.
+    /// A twin that is about to be drawn catches up at once, so no frame shows an old text or the lines of another
+    /// width.
     bool Arrange(QSizeF size) override;
 
 protected:

@@ -51,8 +51,15 @@ void WriteRightToLeft(Label& output, QSizeF box, const QString& text, bool showT
     output.text = Shaping::Respell(text, showTashkeel, useHinduNumbers);
     while (output.text.endsWith(u'\n'))
         output.text.chop(1);
-    if (Shaping::HasRightToLeftLetters(output.text))
-        output.text = DisplayLines(output.text, output.BlockIn(box)->LineStarts()).join(u'\n');
+    if (!Shaping::HasRightToLeftLetters(output.text))
+        return;
+    const auto measured = output.BlockIn(box);
+    output.text = DisplayLines(measured->Text(), measured->LineStarts()).join(u'\n');
+
+    // Presentation forms miss some of the font's kerning, so a line that only just fitted may now wrap, and its first
+    // word would end up below the others. The label's own ordering is right in that case.
+    if (output.BlockIn(box)->LineStarts().size() > measured->LineStarts().size())
+        output.text = measured->Text();
 }
 
 } // namespace skyvale
