@@ -11,6 +11,7 @@
 #include "game/lobby/chat/VoiceChatManager.h"
 #include "game/lobby/chat/VoiceMatchNetworkManager.h"
 #include "game/minigames/MinigameHost.h"
+#include "game/minigames/RateMeManager.h"
 #include "game/minigames/TutorialManager.h"
 #include "game/session/ClientLeaderboard.h"
 #include "game/session/ClientManager.h"
@@ -91,6 +92,7 @@ void AddManagers(const GameScene& scene)
 
     // Mini-games and tutorials
     AddManager<MinigameHost>(scene, "MinigameHost");
+    AddManager<RateMeManager>(scene, "RateMeManager");
     AddManager<PopupMsgHolder>(scene, "PopupMsgHolder");
     AddManager<PopupManager>(scene, "PopupManager");
     AddManager<TutorialManager>(scene, "TutorialManager");

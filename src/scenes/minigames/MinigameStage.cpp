@@ -1,4 +1,5 @@
 #include "game/minigames/MinigameHost.h"
+#include "game/minigames/RateMeManager.h"
 #include "game/session/QuizManager.h"
 #include "scenes/minigames/MinigameScreens.h"
 #include "scenes/minigames/Pieces.h"
@@ -19,6 +20,27 @@ void BuildResult(Node stage, MinigameHost& host)
     PrimaryButton(card, "PlayAgain", {"minigameAgainTxt", "Play again"}, "refresh")
         .OnClick(host, &MinigameHost::PlayAgain);
     QuietButton(card, "Done", {"minigameDoneTxt", "Done"}).OnClick(host, &MinigameHost::Leave);
+}
+
+/// The ring game goes on while it asks, so it keeps to the edge of the window.
+void BuildRatePrompt(Node stage, RateMeManager& rating)
+{
+    const Node card = Card(stage, "RatePrompt").At(Alignment::LowerRight, Theme::Margin, Theme::Margin).Hidden();
+    rating.rateMePopUp = card.FitHeight();
+    // Leaving the game without an answer closes it.
+    rating.Watch([stage] { return stage->IsActive(); }, [&rating](bool) { rating.hideRateMePopUp(); });
+
+    Body(card, {"rateAskTxt", "Enjoying Skyvale? Please rate it!"}).Bold();
+    const Node answers = card.Child("Answers").Row(12);
+    QuietButton(answers, "RateNever", {"rateNeverTxt", "Never"}).Grow().OnClick(rating, &RateMeManager::rateNever);
+    QuietButton(answers, "RateLater", {"rateLaterTxt", "Later"}).Grow().OnClick(rating, &RateMeManager::rateLater);
+    PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"}).Grow().OnClick(rating, &RateMeManager::rateUs);
+
+    ByOrientation(card, [](Node prompt, bool landscape) {
+        using enum LinearLayout::Direction;
+        prompt.Width(landscape ? 300 : Theme::PageWidth);
+        prompt->Child("Answers").Get<LinearLayout>().direction = landscape ? Column : Row;
+    });
 }
 
 void BuildBonusResult(Node layer, MinigameHost& host)
@@ -42,6 +64,7 @@ void BuildMinigames(const GameScene& scene)
     host.ringTemplate = BuildRingGame(games, scene);
     host.backButton = BackButton(stage).OnClick(host, &MinigameHost::Leave).Hidden();
     BuildResult(stage, host);
+    BuildRatePrompt(stage, scene.Manager<RateMeManager>());
     BuildBonusResult(scene.minigames, host);
 
     scene.Find("CardGame")->Get<Button>().onClick.Subscribe(host, &MinigameHost::PlayAlone, BonusGame::Cards);

@@ -3,7 +3,6 @@
 #include "game/minigames/BallController.h"
 #include "game/minigames/GameController.h"
 #include "game/minigames/PortalController.h"
-#include "game/minigames/RateMeManager.h"
 #include "game/ui/SoundManager.h"
 #include "scenes/minigames/MinigameScreens.h"
 #include "scenes/minigames/Pieces.h"
@@ -140,25 +139,6 @@ Node HowToPlay(Node screen)
     return root;
 }
 
-/// The game goes on while it asks, so it keeps to the edge of the window.
-void BuildRatePrompt(Node screen)
-{
-    RateMeManager& rating = *screen.Add<RateMeManager>();
-    const Node card = Card(screen, "RatePrompt").At(Alignment::LowerRight, Theme::Margin, Theme::Margin).Hidden();
-    rating.rateMePopUp = card.FitHeight();
-    Body(card, {"rateAskTxt", "Enjoying Skyvale? Please rate it!"}).Bold();
-    const Node answers = card.Child("Answers").Row(12);
-    QuietButton(answers, "RateNever", {"rateNeverTxt", "Never"}).Grow().OnClick(rating, &RateMeManager::rateNever);
-    QuietButton(answers, "RateLater", {"rateLaterTxt", "Later"}).Grow().OnClick(rating, &RateMeManager::rateLater);
-    PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"}).Grow().OnClick(rating, &RateMeManager::rateUs);
-
-    ByOrientation(card, [](Node prompt, bool landscape) {
-        using enum LinearLayout::Direction;
-        prompt.Width(landscape ? 300 : Theme::PageWidth);
-        prompt->Child("Answers").Get<LinearLayout>().direction = landscape ? Column : Row;
-    });
-}
-
 } // namespace
 
 Node BuildRingGame(Node parent, const GameScene& scene)
@@ -175,7 +155,6 @@ Node BuildRingGame(Node parent, const GameScene& scene)
     game.bonusTimer = board.seconds;
     game.score = board.score;
     game.bonusGameTutorial = HowToPlay(screen);
-    BuildRatePrompt(screen);
 
     SoundManager& sounds = scene.Manager<SoundManager>();
     BallController::onUpdateScore.Subscribe(sounds, &SoundManager::PlayCardMatchedSound);

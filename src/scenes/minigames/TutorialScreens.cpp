@@ -145,7 +145,8 @@ void BuildWalkthrough(Node layer, TutorialManager& tutorial)
 
 void BuildVideoTutorial(Node layer, TutorialManager& tutorial)
 {
-    const Node view = View(layer, "VideoView").Background(Theme::Flat(Theme::Night, 0)).Hidden();
+    // On the sky, the filmed screens would pass for real ones.
+    const Node view = View(layer, "VideoView").Background(Theme::Flat(Theme::Violet, 0)).Hidden();
     tutorial.videoTutorialGO = view;
     Heading(view, {"videoTutorialTitleTxt", "How to play"}).BestFit().Height(Theme::TopBar).Along(UpperCenter, 0, 130);
 
@@ -165,9 +166,9 @@ void BuildVideoTutorial(Node layer, TutorialManager& tutorial)
 void BuildPopup(Node layer, PopupManager& popups)
 {
     const Node panel = Card(layer, "Popup").FitHeight();
-    // On its side the window has no height to spare, but room in the middle of the top bar.
+    // Either way it lies over the sample question's picture, and clear of the countdown.
     ByOrientation(panel, [](Node popup, bool landscape) {
-        popup.At(UpperCenter, 0, landscape ? Theme::Gap : Theme::TopBar).Width(landscape ? 540 : Theme::PageWidth);
+        popup.At(UpperCenter, 0, landscape ? Theme::Gap : 2 * Theme::TopBar).Width(landscape ? 540 : Theme::PageWidth);
     });
     popups.popupGO = PopsIn(panel).Background(Theme::Raised(Theme::Accent)).Hidden();
     popups.popupText = Body(panel).Bold().Named("PopupText");
