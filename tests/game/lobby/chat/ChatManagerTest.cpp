@@ -147,7 +147,19 @@ TEST_F(RoomChat, ComesBackTwoSecondsAfterEachFailureButNotOutsideARoom)
     EXPECT_FALSE(Chat().IsConnected());
 }
 
-TEST_F(RoomChat, NoPanelCoversAnAnswer)
+TEST_F(RoomChat, AnArabicGameLeavesThePlayersLinesAsTheyWereTyped)
+{
+    LaunchWithContent("Star Voyage", "ar");
+    player->Run(8);
+    Register(*player, "Ann");
+    HostRoom(*player, "Crew");
+    player->Tap("OpenChat");
+    Send("مرحبا Bob");
+    player->Run(1);
+    EXPECT_TRUE(player->WaitFor("ChatLog").text.contains("مرحبا Bob"));
+}
+
+TEST_F(RoomChat, ThePanelNeverCoversAnAnswer)
 {
     HostRoom(*player, "Crew");
     StartGame(*player);
