@@ -13,11 +13,12 @@ constexpr int LongestName = 24;
 constexpr int LongestEmail = 254;
 constexpr int LongestDivision = 40;
 
-constexpr float NoteHeight = 40;
+constexpr float FieldGap = 48;
+constexpr float NoteHeight = 36;
 
 void BuildFields(Node parent, LobbyManager2& lobby)
 {
-    const Node card = Card(parent, "Details").Column(NoteHeight);
+    const Node card = Card(parent, "Details").Column(FieldGap);
     lobby.playerNameInput = Field(card, "NameField", {"nameFieldTxt", "Name"}).Limit(LongestName);
     const Node email = card.Child("Email").Column();
     lobby.emailInput = Field(email, "EmailField", {"emailFieldTxt", "E-mail"}).Limit(LongestEmail);
@@ -27,8 +28,8 @@ void BuildFields(Node parent, LobbyManager2& lobby)
                            .Color(Theme::Wrong)
                            .Left()
                            .BestFit()
-                           .Along(Alignment::LowerCenter, -NoteHeight, Theme::Margin)
-                           .Height(NoteHeight - 4)
+                           .Along(Alignment::LowerCenter, -(FieldGap + NoteHeight) / 2, Theme::Margin)
+                           .Height(NoteHeight)
                            .Hidden();
     lobby.divisionInput = Field(card, "DivisionField", {"divisionFieldTxt", "Division"}).Limit(LongestDivision);
 }
