@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Json.h"
 #include "game/content/CampaignRules.h"
 
 #include <QTemporaryDir>
@@ -52,7 +51,7 @@ void RebuildQuizFile(benchmark::State& state)
     const CampaignData campaign = MakeCampaign(int(state.range(0)));
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(CategoriesOf(campaign));
-        if (!Files::WriteText(data.filePath("quiz.json"), ToJson(BuildQuiz(campaign, Languages.back()))))
+        if (!SaveQuiz(BuildQuiz(campaign, Languages.back())))
             state.SkipWithError("The quiz file could not be written");
     }
 }

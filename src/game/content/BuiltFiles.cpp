@@ -45,7 +45,7 @@ void UpdateAPIManager::SaveQuestionsToJsonFile(const QString& campaignName, cons
     std::vector<Category> categories = CategoriesOf(*currentCampaign);
     categoriesByCampaigns[currentCampaign->name] = std::move(categories);
     quiz = BuildQuiz(*currentCampaign, lang, Prefs::GetString(Selection::PreferredLanguageKey));
-    Files::WriteText(quizJsonFilePath, ToJson(quiz));
+    SaveQuiz(quiz);
     Run(LoadQuestionsAgain());
 }
 

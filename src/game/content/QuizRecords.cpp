@@ -4,6 +4,8 @@
 #include "engine/platform/Json.h"
 #include "game/content/ContentPaths.h"
 
+#include <QSaveFile>
+
 namespace skyvale {
 
 bool Question::IsAnswerCorrect(int ind) const
@@ -28,6 +30,25 @@ Quiz LoadQuiz(const QString& builtIn)
     const std::optional<QString> stored = Files::ReadText(ContentPaths::QuizFile());
     const QString json = stored ? *stored : Files::BuiltInText(builtIn);
     return json.isEmpty() ? Quiz{} : FromJson<Quiz>(json).value_or(Quiz{});
+}
+
+bool SaveQuiz(const Quiz& quiz)
+{
+    QSaveFile file(ContentPaths::QuizFile());
+    if (!Files::StartReplacing(file))
+        return false;
+    // Question by question: finding the memory for the whole text would take longer than writing it.
+    file.write(R"({"questionList":[)");
+    for (const Question& question : quiz.questionList) {
+        if (&question != quiz.questionList.data())
+            file.write(",");
+        file.write(ToJson(question).toUtf8());
+    }
+    file.write("]}");
+    const bool isSaved = file.commit();
+    if (!isSaved)
+        Log::Error("Cannot write ", file.fileName(), ": ", file.errorString());
+    return isSaved;
 }
 
 } // namespace skyvale

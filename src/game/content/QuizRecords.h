@@ -89,5 +89,7 @@ struct UIPopupText {
 
 /// The stored quiz, or the built-in text `builtIn` while there is none. An empty or damaged one has no questions.
 Quiz LoadQuiz(const QString& builtIn = "TextData/Question");
+/// Replaces the stored quiz. A failure is logged and leaves the earlier one in place.
+bool SaveQuiz(const Quiz& quiz);
 
 } // namespace skyvale

@@ -130,6 +130,7 @@ TEST_F(CampaignChoice, ADamagedStoredListKeepsTheOneInMemoryAndAlertsAtTheNextSt
 TEST_F(CampaignChoice, TheResetReturnsToTheBuiltInContent)
 {
     LaunchWithContent("Wild Wonders", "ru");
+    EXPECT_EQ(Files::ReadText(ContentPaths::QuizFile()), ToJson(Store().quiz));
     Files::WriteText(Store().imagesFolderPath + "/kept.png", "");
     OpenUpdateMenu();
     player->Tap("ResetContent");

@@ -62,7 +62,7 @@ void Select(const CampaignsUpdateData& list, const QString& name, const QString&
         Prefs::SetString(key, campaign.name);
     for (const QString& key : {Selection::LanguageKey, Selection::AnnouncedLanguageKey})
         Prefs::SetString(key, languages.value(languageRow));
-    Files::WriteText(QuizFile(), ToJson(BuildQuiz(campaign, Selection::Language())));
+    SaveQuiz(BuildQuiz(campaign, Selection::Language()));
 }
 
 } // namespace
