@@ -117,7 +117,7 @@ Node HowToPlay(Node parent)
 {
     const auto [root, card] = Dialog(parent, "HowToPlay");
     Heading(card, {"cardHowToTitleTxt", "Find the pairs"});
-    const Node example = card.Child("Example").Height(190).Row(16);
+    const Node example = card.Child("Example").Height(220).Row(16).Gather(Alignment::UpperCenter);
     example.Child("Card").Size(150).Background(CardPicture(1));
     example.Child("Card").Size(150).Background(CardPicture(1));
     Finger(example.Child("Card").Size(150).Background(CardBack()));
