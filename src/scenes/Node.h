@@ -106,8 +106,12 @@ public:
     Widget Column(float spacing = Theme::Gap) const { return Set(Line().spacing, spacing); }
     Widget Row(float spacing = Theme::Gap) const
     {
-        Line().direction = LinearLayout::Direction::Row;
-        return Set(Line().spacing, spacing).Gather(Alignment::MiddleCenter);
+        return Column(spacing).Sideways(true).Gather(Alignment::MiddleCenter);
+    }
+    /// Turns a column into a row or back, and leaves its spacing as it is.
+    Widget Sideways(bool isRow) const
+    {
+        return Set(Line().direction, isRow ? LinearLayout::Direction::Row : LinearLayout::Direction::Column);
     }
     Widget Padding(Insets padding) const { return Set(Box().padding, padding); }
     Widget Padding(float x, float y) const { return Padding({x, x, y, y}); }

@@ -19,6 +19,8 @@ inline constexpr QColor Accent = Rgb(0xFFB93E);
 inline constexpr QColor White = Rgb(0xFFFFFF);
 inline constexpr QColor Mist = Rgb(0xF0EBFF);
 inline constexpr QColor Line = Rgb(0xCFC5F2);
+/// Scroll bars on the sky.
+inline constexpr QColor Haze = Rgb(0xFFFFFF, 90);
 
 /// Text on a card, and on the sky.
 inline constexpr QColor Ink = Rgb(0x221A4D);
@@ -47,6 +49,7 @@ inline constexpr float Radius = 28;
 inline constexpr float PageWidth = 672;
 /// The strip along the top that belongs to the corner buttons.
 inline constexpr float TopBar = Touch + 2 * Gap;
+inline constexpr float NoticeBadge = 104;
 
 inline constexpr float Round = 1e4f;
 
@@ -59,6 +62,24 @@ inline Panel Flat(QColor color, float radius = Radius)
 inline Panel Raised(QColor color, float radius = Radius)
 {
     return {.fill = color, .radius = radius, .lip = color.darker(135), .lipHeight = 7};
+}
+
+/// A card's face.
+inline Panel Paper()
+{
+    return {.fill = White, .radius = 40, .lip = Line, .lipHeight = 8};
+}
+
+/// A solid dark face with a rim, for what lies over other things.
+inline Panel Rimmed(QColor rim, float radius = Radius, float rimWidth = 3)
+{
+    return {.fill = Night, .radius = radius, .border = rim, .borderWidth = rimWidth};
+}
+
+/// Dims the screen behind a dialog.
+inline Panel Shade()
+{
+    return Flat(Rgb(0x0A0722, 200), 0);
 }
 
 /// A dark, see-through pane for things that lie straight on the sky.

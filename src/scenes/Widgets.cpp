@@ -1,32 +1,11 @@
 #include "scenes/Widgets.h"
 
-#include "engine/core/Animator.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
 #include "game/ui/LoaderRotation.h"
-#include "game/ui/UIAnimController.h"
 
-#include <QEasingCurve>
+// The recipes of Widgets.h for texts and pictures.
 
 namespace skyvale {
 namespace {
-
-/// Tells the texts and icons below it which ink reads on it.
-class Surface : public Component {
-public:
-    bool bright = true;
-};
-
-class OrientationSwitch : public Component {
-public:
-    std::function<void(Node, bool)> arrange;
-
-private:
-    void Awake() override
-    {
-        Watch(Screen::IsLandscape, [this](bool landscape) { arrange(Owner(), landscape); });
-    }
-};
 
 template <class Kind>
 Widget<Kind> Text(Node parent, const QString& name, const Wording& wording, int size, QColor ink)
@@ -41,113 +20,7 @@ QColor InkOn(Node parent)
     return IsBright(parent) ? Theme::Ink : Theme::White;
 }
 
-Node Blocking(Node node)
-{
-    node.Background({})->Get<Image>().blocksPointer = true;
-    return node;
-}
-
 } // namespace
-
-Node Layer(Node root, const QString& name)
-{
-    return root.Child(name).With<Canvas>();
-}
-
-Widget<Image> Backdrop(Node parent)
-{
-    const auto sky = Art(parent, "Backdrop", "art/sky.svg").Tagged(BackdropTag).Fill();
-    sky->fit = Fit::Cover;
-    sky->hidesBeneath = true;
-    return sky;
-}
-
-Node View(Node parent, const QString& name)
-{
-    return Blocking(parent.Child(name).Fill());
-}
-
-Node OpaqueView(Node parent, const QString& name)
-{
-    const Node view = View(parent, name);
-    Backdrop(view);
-    return view;
-}
-
-Node Page(Node view)
-{
-    // Beside a landscape page there is room for the corner buttons, so only an upright one starts below them.
-    const auto [scroll, content] = ScrollArea(view, "Page");
-    scroll.Fill();
-    scroll->barColor = Theme::Rgb(0xFFFFFF, 90);
-    content.MaxWidth(Theme::PageWidth + 2 * Theme::Margin).Gather(Alignment::MiddleCenter);
-    ByOrientation(content, [](Node column, bool landscape) {
-        column.Padding({Theme::Margin, Theme::Margin, landscape ? Theme::Margin : Theme::TopBar, Theme::Margin});
-    });
-    return content;
-}
-
-Node Card(Node parent, const QString& name)
-{
-    const Panel face{.fill = Theme::White, .radius = 40, .lip = Theme::Line, .lipHeight = 8};
-    return Bright(parent.Child(name).Background(face).Column().Padding({32, 32, 32, 40}));
-}
-
-Node Pane(Node parent, const QString& name)
-{
-    const Node pane = parent.Child(name).Background(Theme::Glass(36)).Column().Padding(28, 24);
-    pane.Add<Surface>()->bright = false;
-    return pane;
-}
-
-Node Bright(Node surface)
-{
-    return surface.With<Surface>();
-}
-
-bool IsBright(Node node)
-{
-    const Surface* surface = node->FindAbove<Surface>();
-    return surface && surface->bright;
-}
-
-DialogParts Dialog(Node parent, const QString& name)
-{
-    const Node root = View(parent, name).Background(Theme::Flat(Theme::Rgb(0x0A0722, 200), 0)).Hidden();
-    const Node card = Card(Page(root)).MaxWidth(Theme::PageWidth - 2 * Theme::Margin);
-    const auto opening = card.Add<UIAnimController>();
-    opening->chatBoxMinimizeValue = 0.85f;
-    opening->timeDuration = 0.16f;
-    return {root, card};
-}
-
-ScrollParts ScrollArea(Node parent, const QString& name)
-{
-    const auto view = parent.Child(name).Add<ScrollView>();
-    const Node content = view.Child("Content").Column();
-    view->content = content;
-    return {view, content};
-}
-
-Node Spacer(Node parent)
-{
-    return parent.Child("Spacer").Grow();
-}
-
-void ByOrientation(Node node, std::function<void(Node, bool)> arrange)
-{
-    node.Add<OrientationSwitch>()->arrange = std::move(arrange);
-}
-
-Node PopsIn(Node node)
-{
-    const auto spring = [](Object& object, float moment) {
-        const auto progress = float(QEasingCurve(QEasingCurve::OutBack).valueForProgress(moment));
-        object.rect.scale = Vec2::All(0.7f + 0.3f * progress);
-    };
-    node.Add<Animator>()->states = {{.name = "Pop", .seconds = 0.3f, .pose = spring}};
-    return node;
-}
 
 Widget<UiText> Title(Node parent, const Wording& wording)
 {
@@ -211,11 +84,26 @@ Widget<Image> Icon(Node parent, const QString& icon, float size)
     return image;
 }
 
+Node Badge(Node parent, const QString& icon, QColor color, float size)
+{
+    const Node badge = parent.Child("Badge").Size(size).Background(Theme::Flat(color, Theme::Round));
+    Icon(badge, icon, size * 0.56f).Color(Theme::White).At(Alignment::MiddleCenter);
+    return badge;
+}
+
 Widget<Image> Spinner(Node parent)
 {
     const auto spinner = Icon(parent, "spinner", 80).Named("Spinner");
     spinner.Add<LoaderRotation>()->speed = -6;
     return IsBright(parent) ? spinner : spinner.Color(Theme::Accent);
+}
+
+Node BusyLine(Node parent, const QString& name, const Wording& wording)
+{
+    const Node line = parent.Child(name).Row(Theme::Gap / 2).Height(Theme::Touch);
+    Spinner(line).Size(44);
+    Body(line, wording);
+    return line;
 }
 
 Widget<Image> ProgressBar(Node parent, const QString& name)

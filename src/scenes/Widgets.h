@@ -6,6 +6,8 @@
 #include "scenes/Node.h"
 #include "scenes/Wording.h"
 
+#include <functional>
+
 // The recipes that every screen is made of. Each adds one child to `parent` and returns it for further settings.
 // Texts and icons pick their own ink: dark on a card, light on the sky.
 
@@ -14,6 +16,8 @@ namespace skyvale {
 /// The pictures with these tags are replaced by the campaign's.
 inline const QString LogoTag = "Logo";
 inline const QString BackdropTag = "Backdrop";
+/// Marks a text that holds what players wrote, in any script and in reading order. It gets no right-to-left twin.
+inline const QString PlayerTextTag = "PlayerText";
 
 // Surfaces
 
@@ -27,6 +31,15 @@ Node View(Node parent, const QString& name);
 Node OpaqueView(Node parent, const QString& name);
 /// A centred column for the contents of a view, clear of the corner buttons. It scrolls when the window is too low.
 Node Page(Node view);
+
+/// Two columns that fill a view below the top bar: one above the other in an upright window, side by side in a wide
+/// one, where there is too little height for both.
+struct SpreadParts {
+    Node first;
+    Node second;
+};
+SpreadParts Spread(Node view);
+
 /// A bright, padded column.
 Node Card(Node parent, const QString& name = "Card");
 /// A dark, see-through, padded column.
@@ -41,6 +54,8 @@ struct DialogParts {
     Node card;
 };
 DialogParts Dialog(Node parent, const QString& name);
+/// A dialog that opens with an icon on a badge.
+DialogParts Notice(Node parent, const QString& name, const QString& icon, QColor color = Theme::Violet);
 
 /// Rows go into `content`, a column.
 struct ScrollParts {
@@ -51,6 +66,12 @@ ScrollParts ScrollArea(Node parent, const QString& name);
 
 /// Takes up the room that is left in a row or column.
 Node Spacer(Node parent);
+
+// Behaviours, which add no child
+
+/// Calls `refresh` in every frame that `owner` is shown, for decoration that follows the state of the game. It may
+/// hold on to anything that lives as long as `owner`.
+void KeepFresh(Node owner, std::function<void()> refresh);
 /// Calls `arrange` with `node` when it is first shown and whenever the window turns between upright and landscape.
 void ByOrientation(Node node, std::function<void(Node, bool landscape)> arrange);
 /// Makes `node` spring up whenever it is shown.
@@ -76,7 +97,11 @@ Widget<Image> Logo(Node parent);
 /// One of assets/icons.
 Sprite IconSprite(const QString& icon);
 Widget<Image> Icon(Node parent, const QString& icon, float size = 48);
+/// A white icon on a round badge.
+Node Badge(Node parent, const QString& icon, QColor color, float size);
 Widget<Image> Spinner(Node parent);
+/// A spinner, and beside it what it is waiting for.
+Node BusyLine(Node parent, const QString& name, const Wording& wording);
 /// Returns the part that fills; its parent is the track.
 Widget<Image> ProgressBar(Node parent, const QString& name);
 

@@ -16,6 +16,18 @@ struct Wording {
     QString english;
 };
 
+/// What several screens say.
+namespace Words {
+inline const Wording Ok{"okTxt", "OK"};
+inline const Wording Close{"closeTxt", "Close"};
+inline const Wording NotNow{"notNowTxt", "Not now"};
+inline const Wording CheckAgain{"checkAgainTxt", "Check again"};
+inline const Wording SkipUpdate{"skipUpdateTxt", "Play without updating"};
+inline const Wording Reconnect{"reconnectTxt", "Reconnect"};
+inline const Wording NotConnected{"disconnectedTxt", "The game is not connected to its server."};
+inline const Wording GameOver{"gameOverTxt", "Game over"};
+} // namespace Words
+
 /// Marks a text for the table of UI texts, which is drawn up once the whole scene is built. On an object without a
 /// text it only lists the identifier, for code to look up.
 class Translatable : public Component {

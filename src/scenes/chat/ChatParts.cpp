@@ -1,7 +1,6 @@
 #include "scenes/chat/ChatParts.h"
 
 #include "engine/media/AudioSource.h"
-#include "scenes/chat/ChatScreens.h"
 
 namespace skyvale {
 namespace {
@@ -33,9 +32,8 @@ class FollowsEnd : public Component {
 
 Node DropPanel(Node parent, const QString& name)
 {
-    const Panel face{.fill = Theme::Night, .radius = 36, .border = Theme::Violet, .borderWidth = 3};
-    const Node panel = Pane(parent, name).Background(face).Column(12).Padding(Insets::All(PanelPadding));
-    panel->Get<Image>().blocksPointer = true;
+    const Node panel = Pane(parent, name).Background(Theme::Rimmed(Theme::Violet, 36));
+    panel.Column(12).Padding(Insets::All(PanelPadding))->Get<Image>().blocksPointer = true;
     ByOrientation(panel, [](Node self, bool landscape) {
         self.Fill({.left = Theme::Gap, .right = Theme::Gap, .top = Theme::TopBar - 6});
         self.Anchor({landscape ? ClockShare : 0, QuizShare}, {1, 1});
@@ -47,8 +45,7 @@ Node ComposerRow(Node panel)
 {
     const Node row = panel.Child("Composer").Row(12).Padding(4, 4);
     ByOrientation(row, [panel](Node self, bool landscape) {
-        panel->Get<LinearLayout>().direction =
-            landscape ? LinearLayout::Direction::Row : LinearLayout::Direction::Column;
+        panel.Sideways(landscape);
         self.Grow(landscape ? 1 : 0);
     });
     return row;
@@ -63,7 +60,7 @@ Widget<Button> CloseCornerButton(Node parent, const QString& name, int slot)
 ScrollParts LineList(Node panel, const QString& name)
 {
     const ScrollParts list = ScrollArea(panel, name);
-    list.view.Grow().With<FollowsEnd>()->barColor = Theme::Rgb(0xFFFFFF, 90);
+    list.view.Grow().With<FollowsEnd>()->barColor = Theme::Haze;
     list.content.Column(8).Padding(14, 4);
     return list;
 }

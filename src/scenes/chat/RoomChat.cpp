@@ -1,7 +1,6 @@
 #include "game/lobby/chat/ChatManager.h"
 #include "scenes/chat/ChatParts.h"
 #include "scenes/chat/ChatScreens.h"
-#include "scenes/lobby/LobbyParts.h"
 
 namespace skyvale {
 namespace {

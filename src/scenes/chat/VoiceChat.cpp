@@ -6,7 +6,6 @@
 #include "game/lobby/chat/VoiceServiceManager.h"
 #include "scenes/chat/ChatParts.h"
 #include "scenes/chat/ChatScreens.h"
-#include "scenes/lobby/LobbyParts.h"
 
 namespace skyvale {
 namespace {
@@ -91,12 +90,10 @@ Node BuildTextScreen(Node menu, VoiceChatManager& voice)
 
 Node BuildHeadsetAdvice(Node layer, LobbyManager2& lobby)
 {
-    const auto [popup, card] = Dialog(layer, "HeadsetAdvice");
-    Badge(card, "headset", Theme::Violet, 104);
+    const auto [popup, card] = Notice(layer, "HeadsetAdvice", "headset");
     Heading(card, {"headsetTitleTxt", "Best with a headset"});
     Body(card, {"headsetAdviceTxt", "With headphones on, your team will not hear their own voices coming back."});
-    PrimaryButton(card, "CloseHeadsetAdvice", {"okTxt", "OK"})
-        .OnClick(lobby, &LobbyManager2::ShowHideExperiencePopup, false);
+    PrimaryButton(card, "CloseHeadsetAdvice", Words::Ok).OnClick(lobby, &LobbyManager2::ShowHideExperiencePopup, false);
     return popup;
 }
 

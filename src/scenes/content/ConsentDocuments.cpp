@@ -38,7 +38,7 @@ Document BuildDocument(Node layer, const QString& name, const Wording& title, co
     scroll.view.Grow();
     scroll.content.Padding(Theme::Gap, 0);
     return {view, Body(scroll.content, builtIn).Named(name + "Text").FontSize(DocumentSize).Left(),
-            PrimaryButton(card, "Close" + name, {"closeTxt", "Close"})};
+            PrimaryButton(card, "Close" + name, Words::Close)};
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "engine/core/Scenes.h"
 #include "game/content/UpdateAPIManager.h"
 #include "game/download/AutoUpdateFromApiCtrl.h"
+#include "scenes/Widgets.h"
 #include "scenes/content/ContentScreens.h"
-#include "scenes/lobby/LobbyParts.h"
 
 namespace skyvale {
 namespace {
@@ -18,8 +18,7 @@ void RestartGame()
 
 void BuildCompleteDialog(Node layer, UpdateAPIManager& store)
 {
-    const auto [dialog, card] = Dialog(layer, "DownloadComplete");
-    Badge(card, "check", Theme::Right, 104);
+    const auto [dialog, card] = Notice(layer, "DownloadComplete", "check", Theme::Right);
     Heading(card, {"downloadCompletePopupTxt", "The quizzes are ready"});
     PrimaryButton(card, "CloseDownloadComplete", {"letsPlayTxt", "Let's play"}, "play")
         .OnClick(store, &UpdateAPIManager::CloseBtnClick, Ref<Object>(dialog));
@@ -28,8 +27,7 @@ void BuildCompleteDialog(Node layer, UpdateAPIManager& store)
 
 void BuildRestartDialog(Node layer, UpdateAPIManager& store)
 {
-    const auto [dialog, card] = Dialog(layer, "RestartScreen");
-    Badge(card, "refresh", Theme::Violet, 104);
+    const auto [dialog, card] = Notice(layer, "RestartScreen", "refresh");
     store.downldCompleteRestartTxtGO =
         Body(card, {"setDefaultDataPopupTxt", "The downloaded content was removed. Restart to go on."})
             .Named("RestartText");
@@ -44,14 +42,14 @@ void BuildFailureDialog(Node layer, UpdateAPIManager& store, AutoUpdateFromApiCt
     DeclareText(dialog, {"updateFailedTxt", "The update failed."});
     DeclareText(dialog, {"downloadAgainTxt", "Please try again later."});
 
-    store.closeServerErrorPopupBtn = PrimaryButton(card, "CloseServerFailure", {"okTxt", "OK"})
-                                         .OnClick(store, &UpdateAPIManager::HideServerErrorPopup);
-    const Node retry = PrimaryButton(card, "RetryCheck", {"checkAgainTxt", "Check again"}, "refresh")
+    store.closeServerErrorPopupBtn =
+        PrimaryButton(card, "CloseServerFailure", Words::Ok).OnClick(store, &UpdateAPIManager::HideServerErrorPopup);
+    const Node retry = PrimaryButton(card, "RetryCheck", Words::CheckAgain, "refresh")
                            .OnClick(check, &AutoUpdateFromApiCtrl::RecallAutoUpdate);
     store.retryFromServerErrorPopupBtn = retry;
     store.restartFromServerErrorPopupBtn = SecondaryButton(card, "RestartGame", Restart).OnClick(store, RestartGame);
     // Retrying and restarting both lead back here for as long as the server fails.
-    const Node skip = QuietButton(card, "SkipUpdate", {"skipUpdateTxt", "Play without updating"}).Hides(dialog);
+    const Node skip = QuietButton(card, "SkipUpdate", Words::SkipUpdate).Hides(dialog);
     KeepFresh(dialog, [skip, retry] { skip->SetActive(retry->IsActive()); });
     store.serverErrorMsgPopup = dialog;
 }
@@ -103,7 +101,7 @@ void BuildDownloadScreens(const GameScene& scene)
     BuildCompleteDialog(scene.startUp, store);
     BuildRestartDialog(scene.startUp, store);
     BuildFailureDialog(scene.startUp, store, scene.Manager<AutoUpdateFromApiCtrl>());
-    const Node shield = View(scene.settings, "DownloadShield").Background(Theme::Flat(Theme::Rgb(0x0A0722, 160), 0));
+    const Node shield = View(scene.settings, "DownloadShield").Background(Theme::Shade());
     BuildStatusSheet(scene.alerts, shield.Hidden(), store);
 }
 

@@ -4,8 +4,8 @@
 #include "game/download/UpdateDataParser.h"
 #include "game/lobby/LobbyManager2.h"
 #include "game/minigames/TutorialManager.h"
+#include "scenes/Widgets.h"
 #include "scenes/content/ContentScreens.h"
-#include "scenes/lobby/LobbyParts.h"
 
 namespace skyvale {
 namespace {
@@ -93,20 +93,19 @@ void BuildMenu(Node layer, UpdateAPIManager& store, UpdateDataParser& request)
     DeclareText(menu, {"campaignLoadedTxt", "is ready to play"});
     store.campaignErrorMsgTxt = Message(card, "CampaignError", Theme::Wrong);
     DeclareText(menu, {"noCampaignTxt", "No complete quiz is on this device yet."});
-    store.closeUpdateMenuBtn = SecondaryButton(card, "CloseMenu", {"closeTxt", "Close"})
+    store.closeUpdateMenuBtn = SecondaryButton(card, "CloseMenu", Words::Close)
                                    .OnClick(store, &UpdateAPIManager::CloseBtnClick, Ref<Object>(menu));
     store.updateMenuGO = menu;
 }
 
 void BuildConfirmation(Node layer, UpdateAPIManager& store, UpdateDataParser& request)
 {
-    const auto [dialog, card] = Dialog(layer, "DownloadConfirmation");
-    Badge(card, "download", Theme::Violet, 104);
+    const auto [dialog, card] = Notice(layer, "DownloadConfirmation", "download");
     Heading(card, {"confirmDownloadTxt", "Download now?"});
     Body(card, {"confirmDownloadHelpTxt", "The quizzes on this device will be replaced by the latest ones."});
     store.downloadBtnGO = PrimaryButton(card, "ConfirmDownload", {"downloadTxt", "Download"})
                               .OnClick(request, &UpdateDataParser::DownloadConfirmationInputResult, true);
-    QuietButton(card, "CancelDownload", {"notNowTxt", "Not now"})
+    QuietButton(card, "CancelDownload", Words::NotNow)
         .OnClick(request, &UpdateDataParser::DownloadConfirmationInputResult, false);
     store.downloadConfirmationScreenGO = dialog;
 }

@@ -1,7 +1,7 @@
 #include "game/content/UpdateAPIManager.h"
 #include "game/download/AutoUpdateFromApiCtrl.h"
+#include "scenes/Widgets.h"
 #include "scenes/content/ContentScreens.h"
-#include "scenes/lobby/LobbyParts.h"
 
 namespace skyvale {
 namespace {
@@ -15,10 +15,10 @@ Node BuildChoices(Node parent, AutoUpdateFromApiCtrl& check, const UpdateAPIMana
 
     PrimaryButton(card, "DownloadContent", {"downloadQuizzesTxt", "Download the quizzes"}, "download")
         .OnClick(check, &AutoUpdateFromApiCtrl::StartUpdate);
-    SecondaryButton(card, "RetryCheck", {"checkAgainTxt", "Check again"}, "refresh")
+    SecondaryButton(card, "RetryCheck", Words::CheckAgain, "refresh")
         .OnClick(check, &AutoUpdateFromApiCtrl::RecallAutoUpdate);
-    const Node skip = QuietButton(card, "SkipUpdate", {"skipUpdateTxt", "Play without updating"})
-                          .OnClick(check, &AutoUpdateFromApiCtrl::CloseAutoUpdCanvas);
+    const Node skip =
+        QuietButton(card, "SkipUpdate", Words::SkipUpdate).OnClick(check, &AutoUpdateFromApiCtrl::CloseAutoUpdCanvas);
     KeepFresh(card, [skip, &store] { skip->SetActive(!store.allcampaignsList.empty()); });
     return card;
 }

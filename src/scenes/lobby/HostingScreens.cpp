@@ -5,8 +5,8 @@
 #include "game/session/ClientManager.h"
 #include "game/ui/InputNavigator.h"
 #include "net/RoomClient.h"
+#include "scenes/Widgets.h"
 #include "scenes/chat/ChatScreens.h"
-#include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace skyvale {
@@ -22,8 +22,7 @@ const Wording Joining{"pleaseWaitRoomJoiningTxt", "Joining the room…"};
 Widget<Button> Choice(Node parent, const QString& name, const QString& icon, QColor color, const Wording& title,
                       const Wording& detail)
 {
-    const Panel face{.fill = Theme::White, .radius = 40, .lip = Theme::Line, .lipHeight = 8};
-    const auto button = BareButton(parent, name, face).Height(196);
+    const auto button = BareButton(parent, name, Theme::Paper()).Height(196);
     Bright(button).Row(Theme::Margin).Padding(32, 20);
     Badge(button, icon, color, 116);
     const Node words = button.Child("Words").Grow().Column(4).Gather(Alignment::MiddleCenter);
@@ -104,7 +103,7 @@ Node BuildRoomList(Node canvas, HostJoinRoomManager& hosting, const LobbyManager
 
     const Node joining = BusyLine(page, "Joining", Joining);
     const Node connecting = BusyLine(page, "Connecting", Connecting);
-    const Node offline = Body(page, {"disconnectedTxt", "The game is not connected to its server."}).Named("Offline");
+    const Node offline = Body(page, Words::NotConnected).Named("Offline");
     const Node empty = Pane(page, "NoRooms");
     Body(empty, {"noRoomsTxt", "No room is open right now. New rooms show up here by themselves."});
 

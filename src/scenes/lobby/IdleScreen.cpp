@@ -1,5 +1,5 @@
 #include "game/ui/EntryScreens.h"
-#include "scenes/lobby/LobbyParts.h"
+#include "scenes/Widgets.h"
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace skyvale {

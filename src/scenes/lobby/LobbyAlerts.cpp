@@ -1,7 +1,7 @@
 #include "engine/core/Animator.h"
 #include "game/lobby/HostJoinRoomManager.h"
 #include "game/lobby/LobbyManager2.h"
-#include "scenes/lobby/LobbyParts.h"
+#include "scenes/Widgets.h"
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace skyvale {
@@ -11,14 +11,13 @@ constexpr float GrowSeconds = 0.2f;
 constexpr float BetweenCornerButtons = 620;
 
 const Wording ConnectionLost{"connectionLostTxt", "Disconnected"};
-const Wording NotNow{"notNowTxt", "Not now"};
 
 /// A strip that is up for as long as the text made in it is shown.
 template <class MakeText>
 auto Toast(Node stack, const QString& name, MakeText makeText, const Wording& wording = {})
 {
-    const Panel face{.fill = Theme::Night, .radius = Theme::Radius, .border = Theme::Accent, .borderWidth = 3};
-    const Node strip = stack.Child(name + "Toast").Hidden().Background(face).Row().Padding(Theme::Margin, Theme::Gap);
+    const Node strip = stack.Child(name + "Toast").Hidden().Background(Theme::Rimmed(Theme::Accent));
+    strip.Row().Padding(Theme::Margin, Theme::Gap);
     Icon(strip, "alert").Color(Theme::Accent);
     const auto text = makeText(strip, wording).Named(name).Left().Grow().Hidden();
     // The service's own messages are shown too.
@@ -50,8 +49,7 @@ void BuildMessages(Node layer, LobbyManager2& lobby, HostJoinRoomManager& hostin
 
 DialogParts BadNews(Node layer, const QString& name, const Wording& title, const Wording& detail)
 {
-    const DialogParts dialog = Dialog(layer, name);
-    Badge(dialog.card, "wifi-off", Theme::Violet, 104);
+    const DialogParts dialog = Notice(layer, name, "wifi-off");
     Heading(dialog.card, title);
     Body(dialog.card, detail);
     return dialog;
@@ -59,12 +57,11 @@ DialogParts BadNews(Node layer, const QString& name, const Wording& title, const
 
 Node BuildDisconnectedPopup(Node layer, LobbyManager2& lobby)
 {
-    const auto [popup, card] = BadNews(layer, "DisconnectedPopup", ConnectionLost,
-                                       {"disconnectedTxt", "The game is not connected to its server."});
-    const Node reconnect = PrimaryButton(card, "Reconnect", {"reconnectTxt", "Reconnect"}, "refresh")
-                               .OnClick(lobby, &LobbyManager2::Reconnect);
+    const auto [popup, card] = BadNews(layer, "DisconnectedPopup", ConnectionLost, Words::NotConnected);
+    const Node reconnect =
+        PrimaryButton(card, "Reconnect", Words::Reconnect, "refresh").OnClick(lobby, &LobbyManager2::Reconnect);
     const Node trying = BusyLine(card, "Reconnecting", {"reconnectingTxt", "Reconnecting…"});
-    QuietButton(card, "CloseDisconnected", NotNow).Hides(popup);
+    QuietButton(card, "CloseDisconnected", Words::NotNow).Hides(popup);
     KeepFresh(popup, [reconnect, trying] { trying->SetActive(!reconnect->IsActive()); });
     lobby.reconnectBtnGO = reconnect;
     return popup;
@@ -85,7 +82,7 @@ Node BuildNoInternetPanel(Node layer, LobbyManager2& lobby)
 {
     const auto [panel, card] = BadNews(layer, "NoInternetPanel", {"noInternetTitleTxt", "No internet"},
                                        {"checkInternetTxt", "Check your internet connection and try again."});
-    PrimaryButton(card, "CloseNoInternet", {"okTxt", "OK"})
+    PrimaryButton(card, "CloseNoInternet", Words::Ok)
         .OnClick(lobby, &LobbyManager2::ShowHideInternetConnectionCanvas, false);
 
     const auto grow = [](Object& object, float share) { object.rect.scale = Vec2::All(share); };

@@ -2,7 +2,7 @@
 #include "game/download/GDRPScreenCtrl.h"
 #include "game/lobby/LobbyManager2.h"
 #include "game/ui/EntryScreens.h"
-#include "scenes/lobby/LobbyParts.h"
+#include "scenes/Widgets.h"
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace skyvale {
@@ -62,8 +62,7 @@ Node BuildConsent(Node parent, const GameScene& scene)
 
 Node BuildSavedDataPopup(Node parent, LobbyManager2& lobby)
 {
-    const auto [popup, card] = Dialog(parent, "SavedDataPopup");
-    Badge(card, "user", Theme::Violet, 104);
+    const auto [popup, card] = Notice(parent, "SavedDataPopup", "user");
     Heading(card, {"welcomeBackTxt", "Welcome back!"});
     Body(card, {"useSavedDataTxt", "Would you like to play with the details you entered last time?"});
     PrimaryButton(card, "ExistingUser", {"existingUserTxt", "Yes, that's me"})

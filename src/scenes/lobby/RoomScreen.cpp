@@ -7,8 +7,8 @@
 #include "game/session/Timer.h"
 #include "game/ui/EntryScreens.h"
 #include "net/RoomClient.h"
+#include "scenes/Widgets.h"
 #include "scenes/chat/ChatScreens.h"
-#include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace skyvale {
@@ -103,13 +103,13 @@ Node BuildClosingNotice(Node parent)
 {
     const Node view = OpaqueView(parent, "ConnectionClosing").Hidden();
     const Node card = Card(Page(view));
-    Badge(card, "exit", Theme::Violet, 104);
+    Badge(card, "exit", Theme::Violet, Theme::NoticeBadge);
     Body(card, {"connectionClosingTxt", "The host has closed your connection. You can come back in a few seconds."});
 
     auto& reconnect = view->Add<ReconnectTCPCtrl>();
     reconnect.sceneToLoad = "GameScene";
     reconnect.delayToLoadScene = 1;
-    reconnect.reconnectBtnGO = PrimaryButton(card, "ComeBack", {"reconnectTxt", "Reconnect"}, "refresh")
+    reconnect.reconnectBtnGO = PrimaryButton(card, "ComeBack", Words::Reconnect, "refresh")
                                    .Hidden()
                                    .OnClick(reconnect, &ReconnectTCPCtrl::ReconnectBtn);
     return view;

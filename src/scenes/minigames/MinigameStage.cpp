@@ -36,10 +36,9 @@ void BuildRatePrompt(Node stage, RateMeManager& rating)
     QuietButton(answers, "RateLater", {"rateLaterTxt", "Later"}).Grow().OnClick(rating, &RateMeManager::rateLater);
     PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"}).Grow().OnClick(rating, &RateMeManager::rateUs);
 
-    ByOrientation(card, [](Node prompt, bool landscape) {
-        using enum LinearLayout::Direction;
+    ByOrientation(card, [answers](Node prompt, bool landscape) {
         prompt.Width(landscape ? 300 : Theme::PageWidth);
-        prompt->Child("Answers").Get<LinearLayout>().direction = landscape ? Column : Row;
+        answers.Sideways(!landscape);
     });
 }
 

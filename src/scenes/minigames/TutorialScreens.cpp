@@ -5,7 +5,6 @@
 #include "game/minigames/TutorialManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SoundManager.h"
-#include "scenes/lobby/LobbyParts.h"
 #include "scenes/minigames/MinigameScreens.h"
 #include "scenes/minigames/Pieces.h"
 #include "scenes/quiz/QuizWidgets.h"
@@ -119,7 +118,7 @@ Node SampleGameOver(Node view)
     const Node screen = view.Child("SampleGameOver").Hidden();
     const Node page = Page(screen);
     PopsIn(Art(page, "Trophy", "art/trophy.svg").Height(220));
-    Title(page, {"gameOverTxt", "Game over"});
+    Title(page, Words::GameOver);
 
     const LeaderboardRowParts row = LeaderboardRow(page, 0);
     row.rank->Parent()->Show();

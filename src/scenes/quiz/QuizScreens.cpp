@@ -40,9 +40,7 @@ void BuildHowTo(Node level, ClientManager& client)
 
     const auto step = [&card](const QString& icon, QColor color, const Wording& wording) {
         const Node row = card.Child("Step").Row();
-        Icon(row.Child("Badge").Size(88).Background(Theme::Flat(color, 24)), icon, 52)
-            .Color(Theme::White)
-            .At(MiddleCenter);
+        Badge(row, icon, color, 88);
         Body(row, wording).Left().BestFit().Grow().Height(104);
     };
     step("clock", Theme::Answers[0], {"howToTimeTxt", "Pick one answer within 20 seconds."});
@@ -167,10 +165,9 @@ void BuildGameOver(Node level, ClientManager& client, ClientLeaderboard& board)
 
     const Node banner = page.Child("Banner").Row();
     const Node trophy = PopsIn(Art(banner, "Trophy", "art/trophy.svg"));
-    Title(banner, {"gameOverTxt", "Game over"}).FitWidth();
+    Title(banner, Words::GameOver).FitWidth();
     ByOrientation(banner, [trophy](Node line, bool landscape) {
-        using enum LinearLayout::Direction;
-        line->Get<LinearLayout>().direction = landscape ? Row : Column;
+        line.Sideways(landscape);
         trophy.Size(landscape ? 104 : 280);
     });
 

@@ -18,8 +18,7 @@ QuizHeaderParts QuizHeader(Node parent);
 
 /// The button named "A" to "D", with the children "AnswerText", "alpha", "CheckMark" and "RedCross".
 Widget<Button> AnswerButton(Node parent, int index);
-inline const Panel PressedAnswerFace{
-    .fill = Theme::Night, .radius = Theme::Radius, .border = Theme::Accent, .borderWidth = 5};
+inline const Panel PressedAnswerFace = Theme::Rimmed(Theme::Accent, Theme::Radius, 5);
 
 /// The few measures by which the question view suits an upright window or one on its side.
 struct QuestionLayout {

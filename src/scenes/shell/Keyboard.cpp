@@ -1,6 +1,6 @@
 #include "game/ui/browser/KeyboardScript.h"
 #include "game/ui/browser/WebGLInputCtrl.h"
-#include "scenes/lobby/LobbyParts.h"
+#include "scenes/Widgets.h"
 #include "scenes/shell/ShellScreens.h"
 
 namespace skyvale {
@@ -119,8 +119,7 @@ void FollowTheCaret(KeyboardScript& keyboard)
 /// Only the grip is dragged and the board follows it, so that a finger slipping on a key does not move the keyboard.
 Node BuildBoard(Node view, KeyboardScript& keyboard)
 {
-    const Panel face{.fill = Theme::Night, .radius = 24, .border = Theme::Violet, .borderWidth = 3};
-    const auto board = Pad(view, "Board", face).Width(BoardWidth).At(LowerCenter);
+    const auto board = Pad(view, "Board", Theme::Rimmed(Theme::Violet)).Width(BoardWidth).At(LowerCenter);
     const auto grip = Pad(view, "Grip", {}).With<KeyboardDragHandler>().Size(BoardWidth, GripHeight).At(LowerCenter);
     board->showsPress = grip->showsPress = false;
     grip.Owner().rect.pivot = {0.5f, 0.5f};

@@ -4,7 +4,6 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/arabic/ArabicTranslatorCtrl.h"
 #include "scenes/Widgets.h"
-#include "scenes/chat/ChatScreens.h"
 #include "scenes/shell/ShellScreens.h"
 
 namespace skyvale {
