@@ -49,9 +49,11 @@ void RebuildQuizFile(benchmark::State& state)
     const QTemporaryDir data;
     Paths::SetData(data.path());
     const CampaignData campaign = MakeCampaign(int(state.range(0)));
+    Quiz quiz = BuildQuiz(campaign, Languages.front());
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(CategoriesOf(campaign));
-        if (!SaveQuiz(BuildQuiz(campaign, Languages.back())))
+        quiz = BuildQuiz(campaign, Languages.back(), {}, std::move(quiz));
+        if (!SaveQuiz(quiz))
             state.SkipWithError("The quiz file could not be written");
     }
 }

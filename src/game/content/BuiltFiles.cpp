@@ -41,10 +41,9 @@ void UpdateAPIManager::SaveQuestionsToJsonFile(const QString& campaignName, cons
     categoriesByCampaigns.clear();
     if (!MakeCurrent(campaignName))
         return;
-    quiz = {};
     std::vector<Category> categories = CategoriesOf(*currentCampaign);
     categoriesByCampaigns[currentCampaign->name] = std::move(categories);
-    quiz = BuildQuiz(*currentCampaign, lang, Prefs::GetString(Selection::PreferredLanguageKey));
+    quiz = BuildQuiz(*currentCampaign, lang, Prefs::GetString(Selection::PreferredLanguageKey), std::move(quiz));
     SaveQuiz(quiz);
     Run(LoadQuestionsAgain());
 }

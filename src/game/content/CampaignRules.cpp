@@ -45,9 +45,11 @@ const Category& CategoryOf(const QuestionsUpdateData& question)
 }
 
 /// Everything but the category's code.
-Question Translated(const QuestionsUpdateData& source, const QString& language, const QString& picturePath)
+Question Translated(const QuestionsUpdateData& source, const QString& language, const QString& picturePath,
+                    std::vector<Answer> spare)
 {
-    Question question;
+    spare.clear();
+    Question question{.answers = std::move(spare)};
     question.id = source.id;
     question.time = float(source.time);
     question.categoryName = CategoryOf(source).name;
@@ -130,7 +132,7 @@ int CategoryCode(const CampaignData& campaign, const QString& categoryName, cons
     throw ContentError("No character stands for the category " + categoryName);
 }
 
-Quiz BuildQuiz(const CampaignData& campaign, const QString& language, const QString& namesLanguage)
+Quiz BuildQuiz(const CampaignData& campaign, const QString& language, const QString& namesLanguage, Quiz earlier)
 {
     const QString pictures = ContentPaths::QuestionPictures(campaign.name, language);
     QHash<QString, int> codes;
@@ -142,15 +144,16 @@ Quiz BuildQuiz(const CampaignData& campaign, const QString& language, const QStr
         positionsByCode[QString::number(codes[category])].push_back(position);
     }
 
-    Quiz quiz;
-    quiz.questionList.reserve(campaign.questions.size());
+    Quiz quiz = std::move(earlier);
+    quiz.questionList.resize(campaign.questions.size());
+    auto next = quiz.questionList.begin();
     for (const auto& [code, positions] : positionsByCode) {
         for (const int position : positions) {
             const QString picture = pictures + ContentPaths::Numbered(position) + ContentPaths::PictureExtension;
-            Question question = Translated(campaign.questions[position], language, picture);
+            Question& question = *next++;
+            question = Translated(campaign.questions[position], language, picture, std::move(question.answers));
             question.typeIndex = codes[question.categoryName];
             question.categoryCode = code;
-            quiz.questionList.push_back(std::move(question));
         }
     }
     return quiz;

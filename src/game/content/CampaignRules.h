@@ -30,8 +30,10 @@ std::vector<Category> CategoriesOf(const CampaignData& campaign);
 /// The code of the first character that bears the category's name in `namesLanguage`, or in its first language when
 /// the campaign has no such translation.
 int CategoryCode(const CampaignData& campaign, const QString& categoryName, const QString& namesLanguage);
-/// Ordered by category code, as text, and within a category as in the campaign.
-Quiz BuildQuiz(const CampaignData& campaign, const QString& language, const QString& namesLanguage = {});
+/// Ordered by category code, as text, and within a category as in the campaign. Built in the memory of an
+/// `earlier` quiz, a large one takes about half the time.
+Quiz BuildQuiz(const CampaignData& campaign, const QString& language, const QString& namesLanguage = {},
+               Quiz earlier = {});
 
 /// One text for each identifier, empty where the campaign has none in that language.
 UIInterfaceText BuildUiTexts(const CampaignData& campaign, const QString& language, const QStringList& identifiers);

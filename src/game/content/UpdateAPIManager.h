@@ -89,11 +89,16 @@ public:
     // The choice of campaign and language: content/CampaignChoice.cpp
 
     /// With the campaign's name.
-    static inline Event<QString> onCampaignChanged;
+    using CampaignChange = Event<QString>;
     /// With the language code.
-    static inline Event<QString> onLangChanged;
-    static inline Event<> onChangeCampaign;
-    static inline Event<> onChangeLanguage;
+    using LangChange = Event<QString>;
+    using ChangeCampaign = Event<>;
+    using ChangeLanguage = Event<>;
+
+    static inline CampaignChange onCampaignChanged;
+    static inline LangChange onLangChanged;
+    static inline ChangeCampaign onChangeCampaign;
+    static inline ChangeLanguage onChangeLanguage;
 
     Ref<Dropdown> campaignDropDown;
     Ref<Dropdown> languageDropDown;

@@ -125,6 +125,8 @@ void UpdateAPIManager::EndCampaign(bool isLast)
     UpdateAllImages();
     DownloadStatus::NoteUpdated();
     FillDropDownValues();
+    if (isLast)
+        UpdateDataParser::Instance->CheckCampaignMissingData_And_ShowAlert();
 }
 
 void UpdateAPIManager::ShowDownloadEnded()

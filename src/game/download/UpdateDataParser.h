@@ -13,9 +13,10 @@ bool IsServerFailure(const QString& error);
 class UpdateDataParser : public Component {
 public:
     static inline Ref<UpdateDataParser> Instance;
+    using UpdateFinished = Event<bool, QString>;
     /// Raised with false and no text for a request that failed or found no campaign, and with true and the service's
     /// whole answer after the media of each campaign.
-    static inline Event<bool, QString> onUpdateFinished;
+    static inline UpdateFinished onUpdateFinished;
 
     /// What the last successful request kept. Never null.
     SharedCampaigns campaignsUpdateData = std::make_shared<CampaignsUpdateData>();

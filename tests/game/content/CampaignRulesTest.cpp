@@ -58,7 +58,9 @@ TEST(CampaignRules, WritesAQuestionInTheChosenLanguageWithThePictureOfItsPlaceIn
     EXPECT_THAT(question.RightAnswersIndxs(), ElementsAre(0, 1));
     EXPECT_FALSE(question.IsAnswerCorrect(-1) || question.IsAnswerCorrect(2));
 
-    const Question untranslated = BuildQuiz(campaign, "de").questionList.front();
+    const Question untranslated =
+        BuildQuiz(campaign, "de", {}, Quiz{{question, question, question}}).questionList.front();
+    EXPECT_EQ(ToJson(untranslated), ToJson(BuildQuiz(campaign, "de").questionList.front()));
     EXPECT_EQ(untranslated.question + untranslated.spritePath + untranslated.videoPath, "");
     EXPECT_EQ(untranslated.answers[1].answer, "Yes");
 }

@@ -250,7 +250,8 @@ TEST_F(StartUpCheck, AFirstStartWithoutAServerSaysWhyAndCanTryAgain)
     OfferTwo();
     player->Tap("RetryCheck");
     player->WaitToRead("Welcome!");
-    DownloadContent(*player);
+    player->Tap("DownloadContent");
+    player->WaitFor("CloseDownloadComplete");
     EXPECT_FALSE(UpdateDataParser::Instance->needToCheckAPIData || Store().apiAlertSignGO->IsActive());
 }
 
