@@ -19,9 +19,8 @@ ScreenAnswer Player::Look()
 
 std::optional<ScreenItem> Player::Find(const QString& name)
 {
-    const QString twin = name + '/' + name.section('/', -1) + "_ArabicTranslator";
     for (const ScreenItem& item : Look().items)
-        if (PathEndsWith(item.path, name) || PathEndsWith(item.path, twin))
+        if (PathEndsWith(item.path, name))
             return item;
     return {};
 }

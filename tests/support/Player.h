@@ -21,7 +21,7 @@ public:
     void Do(const QString& command);
     virtual ScreenAnswer Look();
 
-    /// The first visible item whose path ends in `name`, or its right-to-left twin.
+    /// The first visible item whose path ends in `name`.
     std::optional<ScreenItem> Find(const QString& name);
     bool Sees(const QString& name) { return Find(name).has_value(); }
     bool CanPress(const QString& name);

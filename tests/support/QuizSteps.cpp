@@ -7,26 +7,17 @@
 #include <algorithm>
 
 namespace skyvale {
-namespace {
-
-/// Whether the item is the text of that name, or that text's right-to-left twin.
-bool IsText(const ScreenItem& item, const QString& name)
-{
-    return PathEndsWith(item.path, name) || PathEndsWith(item.path, name + "_ArabicTranslator");
-}
-
-} // namespace
 
 std::optional<SeenQuestion> OpenQuestion(Player& player)
 {
     SeenQuestion seen;
     bool isOpen = false;
     for (const ScreenItem& item : player.Look().items) {
-        if (IsText(item, "QuestionNumber"))
+        if (PathEndsWith(item.path, "QuestionNumber"))
             seen.number = item.text;
-        else if (IsText(item, "QuestionText"))
+        else if (PathEndsWith(item.path, "QuestionText"))
             seen.text = item.text;
-        else if (IsText(item, "AnswerText"))
+        else if (PathEndsWith(item.path, "AnswerText"))
             seen.answers << item.text;
         else if (PathEndsWith(item.path, "Answers/A"))
             isOpen = item.pressable;
@@ -82,9 +73,9 @@ QStringList Standings(Player& player)
     for (const ScreenItem& item : player.Look().items) {
         if (!item.path.contains("/Rows/"))
             continue;
-        if (IsText(item, "Name"))
+        if (PathEndsWith(item.path, "Name"))
             rows << item.text;
-        else if (IsText(item, "Score") && !rows.isEmpty())
+        else if (PathEndsWith(item.path, "Score") && !rows.isEmpty())
             rows.back() += ' ' + item.text;
     }
     return rows;

@@ -33,7 +33,7 @@ void Survey(Object& object, const DrawState& state, std::vector<Sighting>& seen)
         if (const auto* image = dynamic_cast<Image*>(&ui); image && image->hidesBeneath && state.opacity == 1)
             seen.clear();
         auto* label = dynamic_cast<Label*>(&ui);
-        if (label && label->DrawsAnything() && rect.intersects(state.clip))
+        if (label && (label->DrawsAnything() || label->transparent) && rect.intersects(state.clip))
             seen.push_back({&object, rect.toRect(), label});
     });
     if (object.Find<Selectable>() && rect.intersects(state.clip))
@@ -72,15 +72,18 @@ std::vector<ScreenItem> Pilot::Look() const
     for (auto sighting = seen.begin(); sighting != seen.end(); ++sighting) {
         const auto [object, rect, label] = *sighting;
         const auto caption = std::find_if(sighting, seen.end(), [within = object](const Sighting& each) {
-            return each.label && each.object->IsWithin(*within);
+            return each.label && each.label->DrawsAnything() && each.object->IsWithin(*within);
         });
+        // A text that a twin stands in for is listed with what the twin draws, so it has one name in every language.
+        if (label && caption == seen.end())
+            continue;
         items.push_back({.path = object->Path(),
                          .name = object->name,
                          .text = caption == seen.end() ? QString() : caption->label->PlainText(),
                          .rect = {rect.x(), rect.y(), rect.width(), rect.height()},
                          .pressable = !label && Obstacle(*object).isEmpty(),
                          // A field scrolls what does not fit.
-                         .overflow = label && label->Overflows() && (label->wrap || !object->FindAbove<EditBox>())});
+                         .overflow = label && !label->transparent && label->Overflows() && (label->wrap || !object->FindAbove<EditBox>())});
     }
     return items;
 }

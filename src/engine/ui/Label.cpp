@@ -90,7 +90,7 @@ void Label::Draw(DrawList& list, const DrawState& state)
 
 TextStyle Label::Style(int size, float width) const
 {
-    return {font, size, bold, markup, wrap, width, ShareFromLeft(alignment)};
+    return {font, size, bold, markup, wrap, width, ShareFromLeft(alignment), alignByDirection};
 }
 
 std::shared_ptr<const TextBlock> Label::BlockFor(const TextStyle& style)

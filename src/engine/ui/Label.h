@@ -17,6 +17,8 @@ public:
     int fontSize = 28;
     bool bold = false;
     Alignment alignment = Alignment::MiddleLeft;
+    /// For a log in mixed scripts: a right-to-left paragraph starts at the right edge, whatever `alignment` says.
+    bool alignByDirection = false;
     bool wrap = true;
     /// Reads <color=#RRGGBB>, <size=N> and <u>. Pass outside text through `EscapeMarkup` first. When off, every
     /// character is shown as it is.

@@ -31,7 +31,8 @@ QFont FontOf(const TextStyle& style)
 
 QTextOption OptionsOf(const TextStyle& style, bool rightToLeft)
 {
-    const Qt::Alignment side = style.align == 0 ? Qt::AlignLeft : style.align == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+    const float align = style.alignByDirection && rightToLeft ? 1 : style.align;
+    const Qt::Alignment side = align == 0 ? Qt::AlignLeft : align == 1 ? Qt::AlignRight : Qt::AlignHCenter;
     QTextOption options(side | Qt::AlignAbsolute);
     options.setWrapMode(style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     options.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -116,6 +117,8 @@ void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
     }
     layout->endLayout();
 
+    if (style_.alignByDirection && rightToLeft)
+        extent_.setWidth(std::max<double>(extent_.width(), style_.width));
     extent_.moveLeft((style_.width - extent_.width()) * style_.align);
     paragraphs_.push_back({std::move(layout), prefix});
 }

@@ -21,6 +21,8 @@ struct TextStyle {
     float width = 0;
     /// 0 left, 0.5 centred, 1 right.
     float align = 0;
+    /// Right-to-left paragraphs go to the right, whatever `align` says.
+    bool alignByDirection = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -24,6 +24,7 @@ void BuildRoomChat(const GameScene& scene)
     const Node panel = DropPanel(root, "ChatPanel").Hidden();
     const Node lines = LineList(panel, "ChatLines").content;
     const auto log = PlayerText(lines, "ChatLog").Color(Theme::White);
+    log->alignByDirection = true;
     const Node hint = Note(lines, {"chatEmptyTxt", "Say hello to your team!"}).Named("ChatHint");
 
     const Node row = ComposerRow(panel);

@@ -6,7 +6,6 @@
 #include "game/ui/InputNavigator.h"
 #include "net/RoomClient.h"
 #include "scenes/Widgets.h"
-#include "scenes/chat/ChatScreens.h"
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace skyvale {
@@ -81,7 +80,7 @@ Node BuildRoomRow(Node parent)
     auto& details = row->Add<RoomDetails>();
 
     const Node words = row.Child("Words").Grow().Column(0).Gather(Alignment::MiddleCenter);
-    details.roomNameText = Body(words).Named("RoomName").Bold().Left().Tagged(PlayerTextTag).Height(56).BestFit(16);
+    details.roomNameText = Body(words).Named("RoomName").Bold().Left().Height(56).BestFit(16);
     const Node seats = words.Child("Seats").Row(10).Gather(Alignment::MiddleLeft);
     Icon(seats, "users", 32).Color(Theme::SoftInk);
     details.playersInRoomText = Note(seats).Named("RoomSeats").Width(56);

@@ -8,7 +8,6 @@
 #include "game/ui/EntryScreens.h"
 #include "net/RoomClient.h"
 #include "scenes/Widgets.h"
-#include "scenes/chat/ChatScreens.h"
 #include "scenes/lobby/LobbyScreens.h"
 
 namespace skyvale {
@@ -49,7 +48,6 @@ Node BuildPlayerRow(Node parent)
         .Named("PlayerName")
         .Bold()
         .Left()
-        .Tagged(PlayerTextTag)
         .BestFit(16)
         .Fill({.left = RowHeight + 12, .right = RowHeight});
     Badge(row, "user", Theme::Violet, RowHeight - 16).At(Alignment::MiddleLeft, 8);
@@ -124,7 +122,7 @@ void BuildRoomScreen(const GameScene& scene)
     const Node view = View(scene.lobby, "PlayersScreen").Hidden();
 
     const auto [status, team] = Spread(view);
-    const auto title = Title(status, {}).Named("RoomTitle").Tagged(PlayerTextTag).Height(110).BestFit(24);
+    const auto title = Title(status, {}).Named("RoomTitle").Height(110).BestFit(24);
     const Node countdown = BuildCountdown(status, scene.Manager<Timer>());
     const Node question = BuildWaitOrStart(status, client);
     BuildPlayers(team, lobby);

@@ -3,6 +3,7 @@
 #include "game/ui/NativeShare.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/arabic/ArabicTranslatorCtrl.h"
+#include "game/ui/arabic/Twins.h"
 #include "scenes/Widgets.h"
 #include "scenes/shell/ShellScreens.h"
 
@@ -12,6 +13,47 @@ namespace {
 constexpr float SharedNoteSeconds = 3;
 
 const Wording SharedNote{"resultCopiedTxt", "A picture of your result was copied. Paste it anywhere!"};
+
+/// Takes its object to the other side of its parent for as long as the row's text starts at the right.
+class Mirror : public UiComponent {
+public:
+    Ref<Label> text;
+
+    void Place() override
+    {
+        QRectF& placed = Owner().rect.placed;
+        if (text && text->alignment == Alignment::MiddleRight)
+            placed.moveLeft(Owner().Parent()->rect.placed.width() - placed.right());
+    }
+};
+
+bool Runs(const Object& object, LinearLayout::Direction direction)
+{
+    const auto* line = object.Find<LinearLayout>();
+    return line && line->direction == direction;
+}
+
+/// The row, or the item of a list, in which a text stands beside its badges. Null when it stands alone.
+Object* RowOf(const Object& text)
+{
+    using enum LinearLayout::Direction;
+    Object* holder = text.Parent();
+    if (Runs(*holder, Column))
+        return Runs(*holder->Parent(), Row) ? holder->Parent() : nullptr;
+    return Runs(*holder, Row) || holder->Parent()->Find<Container>() ? holder : nullptr;
+}
+
+/// A text that moves to the right edge in Arabic takes along the letter, tick or rank that it follows.
+void MirrorRowOf(Label& text)
+{
+    Object* row = text.Owner().tag == FlipAlignmentTag ? RowOf(text.Owner()) : nullptr;
+    if (!row)
+        return;
+    row->Visit([&](Object& part) {
+        if (&part != row && !part.Find<Mirror>())
+            part.Add<Mirror>().text = text;
+    });
+}
 
 } // namespace
 
@@ -26,6 +68,8 @@ void ListArabicTexts(const GameScene& scene)
         if (object.tag == PlayerTextTag)
             translator.exceptionTextsArr.emplace_back(object);
     });
+    for (Label* text : scene.root->FindAllBelow<Label>())
+        MirrorRowOf(*text);
 }
 
 void WireSharing(const GameScene& scene)

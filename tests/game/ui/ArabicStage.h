@@ -28,7 +28,7 @@ protected:
     {
         QStringList texts;
         for (const ScreenItem& item : player.Look().items)
-            if (!item.pressable)
+            if (!item.pressable && !item.name.endsWith(TwinSuffix))
                 texts << item.text;
         return texts;
     }

@@ -41,7 +41,7 @@ TEST_F(TranslatorTest, AStoredLanguageTurnsTheSceneWithoutAnEmptyOrMovedFrame)
     for (int frame = 0; frame < 8 * 60; ++frame) {
         player.RunFrame();
         const ScreenAnswer screen = player.Look();
-        ASSERT_EQ(screen.items.size(), 2u);
+        ASSERT_EQ(Drawn().size(), 2);
         ASSERT_EQ(screen.items.back().rect, place);
         if (std::abs(screen.time - 6) > 0.1) {
             ASSERT_EQ(screen.items.front().text, screen.time < 6 ? Welcome : Shaped(Welcome));
@@ -201,7 +201,8 @@ TEST_F(HandPlacedTest, TwinsHideTheirSourceInAnyLanguageAndOnlyTheMultilineOneKe
     const auto rich = place(Body(stage, "One").Color(Theme::Accent).Add<ArabicAutoUpdateTextRich>());
     const auto multiline = place(Body(stage, "Two").Add<ArabicMultilineText>());
     player.Run(0.1f);
-    EXPECT_THAT(Drawn(), ElementsAre("One", "Two"));
+    EXPECT_EQ(player.Find("Twin")->text, "One");
+    EXPECT_FALSE(multiline->txt->DrawsAnything());
     EXPECT_EQ(rich->txt->color, QColor(255, 255, 255, 0));
     EXPECT_EQ(rich->visibleText->color, Theme::Accent);
     EXPECT_EQ(rich->visibleText->alignment, Alignment::MiddleCenter);

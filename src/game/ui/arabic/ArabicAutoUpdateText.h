@@ -21,6 +21,7 @@ public:
     /// What the source said when the twin was last written.
     std::optional<QString> oldText;
 
+    /// The twin's object, or null.
     Object* VisibleTextRectT() const;
 
     /// Writes `Text` into the twin.

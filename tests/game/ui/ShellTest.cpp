@@ -1,0 +1,153 @@
+#include "engine/core/Scenes.h"
+#include "engine/platform/Device.h"
+#include "game/download/GDRPScreenCtrl.h"
+#include "game/session/ClientManager.h"
+#include "game/ui/RegisterPlayer.h"
+#include "game/ui/browser/KeyboardScript.h"
+#include "scenes/Widgets.h"
+#include "support/LobbySteps.h"
+#include "support/QuizSteps.h"
+#include "support/game/GameTest.h"
+#include "engine/media/Shaping.h"
+
+namespace skyvale {
+namespace {
+
+class ShellTest : public GameTest {
+protected:
+    QString Typed() { return KeyboardScript::Instance->TextField->text; }
+
+    void Press(const QStringList& keys)
+    {
+        for (const QString& key : keys)
+            player->Tap(key);
+    }
+
+    /// Looks at the screen in both orientations: it is turned, and every text fits.
+    void Inspect(const QString& awaited)
+    {
+        player->WaitFor(awaited);
+        for (const char* size : {"1280 720", "720 1280"}) {
+            player->Do(Concat("resize ", size));
+            player->Run(0.3f);
+            const std::vector<ScreenItem> items = player->Look().items;
+            EXPECT_THAT(player->Overflowing(), testing::IsEmpty()) << awaited.toStdString() << " at " << size;
+            EXPECT_TRUE(std::ranges::any_of(items, Shaping::IsShaped, &ScreenItem::text)) << awaited.toStdString();
+        }
+    }
+};
+
+TEST_F(ShellTest, TheMainRoadFitsInArabicInBothOrientationsAndEndsWithAShare)
+{
+    LaunchWithContent("Star Voyage", "ar");
+    Inspect("Play");
+    Press({"Play"});
+    Inspect("NameField");
+    Press({"OpenPrivacy"});
+    Inspect("PrivacyText");
+    Press({"ClosePrivacy", "Back"});
+    Register(*player, "ليلى");
+    Inspect("Host");
+    HostRoom(*player, "فريق النجوم", 1);
+    Inspect("PlayerName");
+    EXPECT_EQ(player->Find("PlayerName")->text, Shaping::ShapeArabic("ليلى"));
+    StartGame(*player);
+    Inspect("HowToPlay/Page/Content/Card/Heading");
+
+    WaitForQuestion(*player);
+    Inspect("QuestionText");
+    EXPECT_GT(player->Find("A/alpha")->rect[0], player->Find("A/AnswerText")->rect[0]) << "the letter leads its answer";
+    PlayToGameOver({&*player});
+    Inspect("NewGame");
+    EXPECT_THAT(ClientManager::Instance->player.name.toStdString(), testing::StartsWith("ليلى"));
+
+    QString shared;
+    Device::System().share = [&](const QImage&, const QString& message, const QString&) { shared = message; };
+    Press({"Share"});
+    EXPECT_EQ(shared, "My result in Skyvale\n" + options.settings.ratingPage);
+    EXPECT_EQ(QImage(data.filePath("OneStepScreenshot.png")).size(), QSize(720, 1280));
+    Inspect("PopupText");
+}
+
+TEST_F(ShellTest, TheKeyboardOpensOnlyOnAMobileDeviceAndServesTheFieldBeingEdited)
+{
+    LaunchWithContent();
+    Press({"Play", "NameField"});
+    KeyboardScript::Instance->ShowLayout(KeyboardScript::Instance->SymbLayout);
+    EXPECT_FALSE(player->Sees("Board"));
+
+    player->Do("page KeyboardScript IsMobileDevice true");
+    Press({"NameField", "Backspace", "Shift", "KeyA", "Shift", "Keyn", "Space", "SwitchLayout", "Key7"});
+    EXPECT_EQ(Typed(), "An 7");
+    player->Type("😀");
+    Press({"Backspace"});
+    EXPECT_EQ(Typed(), "An 7");
+
+    player->Key("Tab");
+    Press({"Key@"});
+    EXPECT_EQ(player->Find("EmailField/Area/Value")->text, "@");
+
+    const int boardTop = player->Find("Board")->rect[1];
+    const QPointF grip = WindowRectOf(KeyboardScript::Instance->keyboardCanvas->Child("Grip")).center();
+    game->engine.input.Press(grip);
+    game->engine.input.Release(grip - QPointF(0, 200));
+    player->RunFrame();
+    EXPECT_NEAR(player->Find("Board")->rect[1], boardTop - 200, 1);
+
+    Press({"CloseKeyboard"});
+    EXPECT_FALSE(player->Sees("Board"));
+    Press({"EmailField", "Back"});
+    EXPECT_FALSE(player->Sees("Board"));
+}
+
+TEST_F(ShellTest, TabLeadsThroughTheHostForm)
+{
+    LaunchWithContent();
+    Register(*player, "Ann");
+    Press({"Host", "RoomNameField"});
+    for (const char* text : {"Crew", "2"}) {
+        player->Type(text);
+        player->Key("Tab");
+    }
+    player->Key("Return");
+    WaitForPlayers(*player, {"Ann"});
+}
+
+TEST_F(ShellTest, TheSimplerPanelRegistersOnReturnOnlyWhenItIsReady)
+{
+    LaunchWithContent();
+    const Node form = Card(Page(OpaqueView(Layer(Scenes::Root(), "Older"), "View"))).Hidden();
+    RegisterPlayer& panel = *form.Add<RegisterPlayer>();
+    const Node fields = form.Child("Fields").Column();
+    panel.informationFieldsGO = fields;
+    panel.name = Field(fields, "Who", "Name");
+    panel.email = Field(fields, "Address", "E-mail");
+    panel.age = Field(fields, "Age", "Age");
+    panel.registerBtnGO = PrimaryButton(form, "Register", "Register").Disabled();
+    for (Ref<Object>* shownLater : {&panel.waitAlerts, &panel.QuizManagerGO, &panel.error})
+        *shownLater = form.Child("Later").Hidden();
+    panel.gdprCheckMarkGO = panel.gdprStatementGO = form.Child("Consent");
+    form->Show();
+
+    panel.PlayButton();
+    const std::vector<std::tuple<QString, QString, bool>> attempts{
+        {"ann@example.org", "", true}, {"ann", "30", true}, {"ann@example.org", "30", false}, {"ann@example.org", "30", true}};
+    for (const auto& [address, age, consents] : attempts) {
+        ASSERT_FALSE(panel.QuizManagerGO->IsActive() || player->CanPress("Register"));
+        panel.name->text = "Ann";
+        panel.email->text = address;
+        panel.age->text = age;
+        GDRPScreenCtrl::Instance->isGDRPSelected = consents;
+        player->Key("Return");
+    }
+    const QuizPlayer& registered = ClientManager::Instance->player;
+    EXPECT_THAT((QStringList{registered.name, registered.email, registered.age}),
+                testing::ElementsAre("Ann", "ann@example.org", "30"));
+    EXPECT_TRUE(panel.QuizManagerGO->IsActive() && !fields->IsActive());
+
+    player->Key("Escape");
+    EXPECT_TRUE(Device::QuitRequested());
+}
+
+} // namespace
+} // namespace skyvale
