@@ -83,7 +83,8 @@ std::vector<ScreenItem> Pilot::Look() const
                          .rect = {rect.x(), rect.y(), rect.width(), rect.height()},
                          .pressable = !label && Obstacle(*object).isEmpty(),
                          // A field scrolls what does not fit.
-                         .overflow = label && !label->transparent && label->Overflows() && (label->wrap || !object->FindAbove<EditBox>())});
+                         .overflow = label && !label->transparent && label->Overflows() &&
+                                     (label->wrap || !object->FindAbove<EditBox>())});
     }
     return items;
 }

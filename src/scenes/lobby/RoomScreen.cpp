@@ -44,12 +44,7 @@ Node BuildWaitOrStart(Node parent, ClientManager& client)
 Node BuildPlayerRow(Node parent)
 {
     const Node row = Bright(parent.Child("Player")).Hidden().Background(Theme::Flat(Theme::Mist, Theme::Round));
-    Body(row)
-        .Named("PlayerName")
-        .Bold()
-        .Left()
-        .BestFit(16)
-        .Fill({.left = RowHeight + 12, .right = RowHeight});
+    Body(row).Named("PlayerName").Bold().Left().BestFit(16).Fill({.left = RowHeight + 12, .right = RowHeight});
     Badge(row, "user", Theme::Violet, RowHeight - 16).At(Alignment::MiddleLeft, 8);
     Icon(row, "crown", 40).Named("Crown").Color(Theme::Accent.darker(135)).At(Alignment::MiddleRight, Theme::Margin);
     return row;

@@ -101,19 +101,20 @@ void BuildLayout(Node parent, KeyboardScript& keyboard, const KeyPlan& plan)
         .OnClick(keyboard, &KeyboardScript::CloseInputKeyboard);
 }
 
-/// The keyboard serves whichever field is being edited, however the player got there, and leaves with the caret.
-void FollowTheCaret(KeyboardScript& keyboard)
+/// The keyboard serves whichever field has the focus, however the player got there, and leaves when none has.
+Sequence FollowTheCaret(Ref<KeyboardScript> keyboard)
 {
-    const auto editedField = [] {
-        auto* field = dynamic_cast<EditBox*>(Focus::Current());
-        return field && field->IsEditing() ? field : nullptr;
-    };
-    keyboard.Watch(editedField, [&keyboard](EditBox* field) {
-        if (!field)
-            keyboard.CloseInputKeyboard();
-        else if (keyboard.keyboardCanvas->IsActive())
-            keyboard.FocusInput(*field);
-    });
+    for (;;) {
+        // A field takes the caret late in a frame, and a key in the next one is meant for it.
+        co_await NextFrame();
+        co_await EndOfFrame();
+        if (!keyboard->keyboardCanvas->IsActive())
+            continue;
+        if (auto* field = dynamic_cast<EditBox*>(Focus::Current()))
+            keyboard->FocusInput(*field);
+        else
+            keyboard->CloseInputKeyboard();
+    }
 }
 
 /// Only the grip is dragged and the board follows it, so that a finger slipping on a key does not move the keyboard.
@@ -158,7 +159,7 @@ void BuildKeyboard(const GameScene& scene)
 
     for (EditBox* field : scene.root->FindAllBelow<EditBox>())
         field->Owner().Add<DetectInputFocus>();
-    FollowTheCaret(keyboard);
+    keyboard.Run(FollowTheCaret(keyboard));
 
     scene.Manager<WebGLInputCtrl>().closeKeyboardBtnPrefab =
         scene.keyboard.Child("CloseKeyboardButton").Hidden().With<CloseKeyboardButton>();

@@ -1,8 +1,8 @@
 #include "engine/platform/PageMessages.h"
+#include "game/ui/arabic/Twins.h"
 #include "game/ui/browser/CheckWebGLQuizUI.h"
 #include "game/ui/browser/WebGLFontsUpdater.h"
 #include "game/ui/browser/WebGLInputCtrl.h"
-#include "game/ui/arabic/Twins.h"
 #include "scenes/Widgets.h"
 #include "support/StageTest.h"
 
@@ -27,8 +27,8 @@ protected:
 TEST_F(BrowserTest, OnlyTheExactWordFlagsADeviceMobile)
 {
     const auto input = stage.Child("Input").Add<WebGLInputCtrl>();
-    const std::vector<std::pair<QString, bool>> messages{
-        {"true", true}, {"", true}, {"True", false}, {"", false}, {"true", true}, {"yes", false}};
+    const std::vector<std::pair<QString, bool>> messages{{"true", true}, {"", true},     {"True", false},
+                                                         {"", false},    {"true", true}, {"yes", false}};
     for (const auto& [text, isMobile] : messages) {
         ASSERT_TRUE(PageMessages::Send("Input", "SetIsMobileDevice", text));
         EXPECT_EQ(input->Is_MobileDevice(), isMobile) << text.toStdString();

@@ -1,4 +1,5 @@
 #include "engine/core/Scenes.h"
+#include "engine/media/Shaping.h"
 #include "engine/platform/Device.h"
 #include "game/download/GDRPScreenCtrl.h"
 #include "game/session/ClientManager.h"
@@ -8,7 +9,6 @@
 #include "support/LobbySteps.h"
 #include "support/QuizSteps.h"
 #include "support/game/GameTest.h"
-#include "engine/media/Shaping.h"
 
 namespace skyvale {
 namespace {
@@ -50,16 +50,18 @@ TEST_F(ShellTest, TheMainRoadFitsInArabicInBothOrientationsAndEndsWithAShare)
     Inspect("Host");
     HostRoom(*player, "فريق النجوم", 1);
     Inspect("PlayerName");
-    EXPECT_EQ(player->Find("PlayerName")->text, Shaping::ShapeArabic("ليلى"));
+    EXPECT_EQ(player->WaitFor("PlayerName").text, Shaping::ShapeArabic("ليلى"));
     StartGame(*player);
     Inspect("HowToPlay/Page/Content/Card/Heading");
 
     WaitForQuestion(*player);
     Inspect("QuestionText");
-    EXPECT_GT(player->Find("A/alpha")->rect[0], player->Find("A/AnswerText")->rect[0]) << "the letter leads its answer";
+    EXPECT_GT(player->WaitFor("A/alpha").rect[0], player->WaitFor("A/AnswerText").rect[0])
+        << "the letter leads its answer";
     PlayToGameOver({&*player});
     Inspect("NewGame");
-    EXPECT_THAT(ClientManager::Instance->player.name.toStdString(), testing::StartsWith("ليلى"));
+    player->WaitUntil("the report", [this] { return !PostedReports().isEmpty(); });
+    EXPECT_THAT(PostedReports().front().toStdString(), testing::HasSubstr("ليلى")) << "names travel in reading order";
 
     QString shared;
     Device::System().share = [&](const QImage&, const QString& message, const QString&) { shared = message; };
@@ -85,14 +87,14 @@ TEST_F(ShellTest, TheKeyboardOpensOnlyOnAMobileDeviceAndServesTheFieldBeingEdite
 
     player->Key("Tab");
     Press({"Key@"});
-    EXPECT_EQ(player->Find("EmailField/Area/Value")->text, "@");
+    EXPECT_EQ(player->WaitFor("EmailField").text, "@");
 
-    const int boardTop = player->Find("Board")->rect[1];
+    const int boardTop = player->WaitFor("Board").rect[1];
     const QPointF grip = WindowRectOf(KeyboardScript::Instance->keyboardCanvas->Child("Grip")).center();
     game->engine.input.Press(grip);
     game->engine.input.Release(grip - QPointF(0, 200));
     player->RunFrame();
-    EXPECT_NEAR(player->Find("Board")->rect[1], boardTop - 200, 1);
+    EXPECT_NEAR(player->WaitFor("Board").rect[1], boardTop - 200, 1);
 
     Press({"CloseKeyboard"});
     EXPECT_FALSE(player->Sees("Board"));
@@ -116,7 +118,7 @@ TEST_F(ShellTest, TabLeadsThroughTheHostForm)
 TEST_F(ShellTest, TheSimplerPanelRegistersOnReturnOnlyWhenItIsReady)
 {
     LaunchWithContent();
-    const Node form = Card(Page(OpaqueView(Layer(Scenes::Root(), "Older"), "View"))).Hidden();
+    const Node form = Card(Layer(Scenes::Root(), "Older")).Hidden();
     RegisterPlayer& panel = *form.Add<RegisterPlayer>();
     const Node fields = form.Child("Fields").Column();
     panel.informationFieldsGO = fields;
@@ -130,8 +132,10 @@ TEST_F(ShellTest, TheSimplerPanelRegistersOnReturnOnlyWhenItIsReady)
     form->Show();
 
     panel.PlayButton();
-    const std::vector<std::tuple<QString, QString, bool>> attempts{
-        {"ann@example.org", "", true}, {"ann", "30", true}, {"ann@example.org", "30", false}, {"ann@example.org", "30", true}};
+    const std::vector<std::tuple<QString, QString, bool>> attempts{{"ann@example.org", "", true},
+                                                                   {"ann", "30", true},
+                                                                   {"ann@example.org", "30", false},
+                                                                   {"ann@example.org", "30", true}};
     for (const auto& [address, age, consents] : attempts) {
         ASSERT_FALSE(panel.QuizManagerGO->IsActive() || player->CanPress("Register"));
         panel.name->text = "Ann";

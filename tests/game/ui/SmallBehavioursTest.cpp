@@ -129,6 +129,7 @@ TEST_F(SmallBehavioursTest, TheDragPadReachesOnlySoFarAndOnlyInItsQuarter)
 {
     player.Do("resize 1080 1920");
     const Node knob = Pad().With<DragInScreen>();
+    player.RunFrame();
     engine.input.Press({100, 1800});
     MoveTo({300, 1520});
     EXPECT_FLOAT_EQ(knob->rect.position.Length(), 68);
