@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -122,6 +123,8 @@ public:
     // The media download: download/MediaDownload.cpp
 
     bool isDownloadingNow = false;
+    /// Of the language being fetched: logo, background picture, background video and splash picture.
+    std::array<QString, 4> downloadLinks;
 
     void UpdateGameFromAPI();
     Sequence DownloadUIImagesVideos();
@@ -131,6 +134,8 @@ public:
     static QImage TextureToTexture2D(const QImage& texture);
     /// Counts the file of a failed request as missing, unless its link is at fault and another try would not help.
     void NoteFailedFetch(const HttpRequest& request, const QString& link);
+    /// Gives the screen a few frames to itself between one file and the next.
+    static Sequence PauseAfterFile();
 
     // The menu and its status line: download/UpdateMenu.cpp
 

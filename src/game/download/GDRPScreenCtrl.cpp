@@ -91,6 +91,7 @@ Sequence GDRPScreenCtrl::DownloadTextFile(QString downloadlink, QString saveLoca
         Log::Error("DownloadImage error: ", request.Error(), "\tPath : ", saveLocalFilePath, "\tLink : ", downloadlink);
         UpdateAPIManager::Instance->NoteFailedFetch(request, downloadlink);
     }
+    co_await UpdateAPIManager::PauseAfterFile();
 }
 
 } // namespace skyvale

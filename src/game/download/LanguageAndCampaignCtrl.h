@@ -15,8 +15,11 @@ class LanguageAndCampaignCtrl : public Component {
 public:
     static constexpr int limOfClicks = 5;
     static inline Ref<LanguageAndCampaignCtrl> Instance;
-    static inline Event<> onChangeLanguage;
-    static inline Event<> onChangeCampaign;
+
+    using ChangeLanguage = Event<>;
+    using ChangeCampaign = Event<>;
+    static inline ChangeLanguage onChangeLanguage;
+    static inline ChangeCampaign onChangeCampaign;
 
     Ref<Object> updateMenuGO;
     Ref<Button> downloadBtn;

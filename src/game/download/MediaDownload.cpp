@@ -15,6 +15,8 @@
 namespace skyvale {
 namespace {
 
+constexpr int FramesAfterFile = 3;
+
 struct ProgressStep {
     const char* identifier;
     float fill;
@@ -30,7 +32,7 @@ void Show(ProgressStep step)
     UpdateDataParser::Instance->UpdateDownloadProgress(step.identifier, step.fill);
 }
 
-const QString dotPNG = ".png", dotJPG = ".jpg", dotJPEG = ".jpeg", dotTGA = ".tga";
+const QString emptyStr, dotPNG = ".png", dotJPG = ".jpg", dotJPEG = ".jpeg", dotTGA = ".tga";
 
 bool NamesAPicture(const QString& link)
 {
@@ -77,18 +79,21 @@ Sequence UpdateAPIManager::DownloadUIImagesVideos()
 
 Sequence UpdateAPIManager::DownloadScreenMedia(QString campaignName, CampaignTranslations translation)
 {
+    downloadLinks = {translation.logo, translation.backgroundImage, translation.backgroundVideo,
+                     translation.splashScreenImage};
+    const auto& [logo, background, video, splash] = downloadLinks;
     const QString folder = ContentPaths::ScreenMedia(campaignName, translation.language);
     Files::CreateFolder(folder);
-    co_await DownloadImage(translation.logo, ContentPaths::Logo, folder);
+    co_await DownloadImage(logo, ContentPaths::Logo, folder);
 
     HideDownloadingUpdatesStatus();
     downloadingTextStatus->Show();
     downloadBtnGO->Show();
     Show(AfterLogo);
 
-    co_await DownloadImage(translation.backgroundImage, ContentPaths::BackgroundImage, folder);
-    co_await DownloadVideo(translation.backgroundVideo, ContentPaths::BackgroundVideo, folder);
-    co_await DownloadImage(translation.splashScreenImage, ContentPaths::SplashScreen, folder);
+    co_await DownloadImage(background, ContentPaths::BackgroundImage, folder);
+    co_await DownloadVideo(video, ContentPaths::BackgroundVideo, folder);
+    co_await DownloadImage(splash, ContentPaths::SplashScreen, folder);
 }
 
 Sequence UpdateAPIManager::DownloadCharacters(SharedCampaign campaign)
@@ -145,7 +150,7 @@ void UpdateAPIManager::ShowDownloadEnded()
 
 Sequence UpdateAPIManager::DownloadImage(QString downloadlink, QString fileName, QString saveLocalFolderPath)
 {
-    if (downloadlink.isEmpty())
+    if (downloadlink == emptyStr)
         co_return;
     HttpRequest request = Http::Get(downloadlink);
     co_await request;
@@ -157,7 +162,13 @@ Sequence UpdateAPIManager::DownloadImage(QString downloadlink, QString fileName,
     } else if (NamesAPicture(downloadlink)) {
         StorePicture(request.Bytes(), saveLocalFolderPath + fileName + ContentPaths::PictureExtension);
     }
-    co_await EndOfFrame();
+    co_await PauseAfterFile();
+}
+
+Sequence UpdateAPIManager::PauseAfterFile()
+{
+    for (int frame = 0; frame < FramesAfterFile; ++frame)
+        co_await EndOfFrame();
 }
 
 QImage UpdateAPIManager::TextureToTexture2D(const QImage& texture)

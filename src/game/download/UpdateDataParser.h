@@ -13,7 +13,8 @@ bool IsServerFailure(const QString& error);
 class UpdateDataParser : public Component {
 public:
     static inline Ref<UpdateDataParser> Instance;
-    using UpdateFinished = Event<bool, QString>;
+
+    using UpdateFinished = Event<bool /*succesfull*/, QString /*downloadedApiJson*/>;
     /// Raised with false and no text for a request that failed or found no campaign, and with true and the service's
     /// whole answer after the media of each campaign.
     static inline UpdateFinished onUpdateFinished;

@@ -182,6 +182,8 @@ Sequence UpdateAPIManager::ResetUIOnServerFailure(QString errorTxt, ServerErrorO
     StatusText().color = Qt::red;
     ShowStatus("Server Error.");
 
+    if (!UITextHolder::Instance)
+        Log::Error("Something wrong with the UIText of -updateFailedTxt OR -downloadAgainTxt -> there are no UI texts");
     const bool isManual = errorOnScreen == ServerErrorOnScreen::ManualUpdate;
     serverErrorMsgTxt->text = Concat(UiTextOrBuiltIn("updateFailedTxt"), "\n(", errorTxt, ")");
     if (isManual)

@@ -175,5 +175,35 @@ TEST_F(CampaignChoice, EveryIdentifierHasOneWordingAndTheSampleTranslatesIt)
     }
 }
 
+TEST_F(CampaignChoice, TextsBuiltByHandReachTheScreenOnlyWhenTheyAreLoaded)
+{
+    Offer({SmallCampaign(1, "Sky")});
+    LaunchWithContent();
+    const auto caption = [this](float after) {
+        player->Run(after);
+        return player->Find("Play/Label")->text;
+    };
+    Store().SaveUITextToJsonFile("Sky", "ru");
+    Store().Run(Store().LoadUITextAgain());
+    EXPECT_EQ(caption(0.9f), "Go 1 en");
+    EXPECT_EQ(caption(0.2f), "Go 1 ru");
+
+    Store().SaveUITextToJsonFile("No such campaign", "en");
+    Store().LoadUIInterfaceText();
+    EXPECT_EQ(caption(0.2f), "Go 1 en");
+}
+
+TEST_F(CampaignChoice, ACampaignsIdIsLookedUpInTheDevicesNote)
+{
+    Launch();
+    EXPECT_EQ(UpdateDataParser::GetCampaignIDByName("Sky"), -1);
+    const std::pair<QString, int> cases[] = {
+        {R"({"Sea":2,"Sky":7})", 7}, {R"({"sky":7})", -1}, {R"({"Sky":)", -1}, {"", -1}};
+    for (const auto& [note, id] : cases) {
+        Files::WriteText(ContentPaths::Root() + "/CampaingsNamesAndIds.json", note);
+        EXPECT_EQ(UpdateDataParser::GetCampaignIDByName("Sky"), id) << note.toStdString();
+    }
+}
+
 } // namespace
 } // namespace skyvale

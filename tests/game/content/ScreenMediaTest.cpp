@@ -4,6 +4,7 @@
 #include "engine/ui/Layout.h"
 #include "game/content/ContentTest.h"
 #include "game/download/CheckUpdateVideo.h"
+#include "game/download/ImageHolders.h"
 
 namespace skyvale {
 namespace {
@@ -55,6 +56,47 @@ TEST_F(ScreenMedia, TheCampaignsVideoReplacesThePlayersOwnWhenThereIsOne)
     EXPECT_EQ(BackgroundVideo(), "built-in.mp4");
     Files::WriteText(InEnglish("backgroundVideo.mp4"), "");
     EXPECT_EQ(BackgroundVideo(), InEnglish("backgroundVideo.mp4"));
+}
+
+TEST_F(ScreenMedia, BonusCharactersLoadUpToTheFirstDamagedOneOnceTheirProbeIsThere)
+{
+    LaunchWithContent();
+    const QString stem = ContentPaths::CharacterPictures() + "/character";
+    for (const char* name : {"0_.png", "2_.png", "4_.png"})
+        Files::WriteBytes(stem + name, Pictures::EncodePng(QImage(1, 1, QImage::Format_Mono)));
+    Files::WriteText(stem + "3_.png", "Not a picture");
+    Store().UpdateAllImages();
+    EXPECT_THAT(Store().allCharactersSprites, testing::IsEmpty());
+
+    Files::WriteText(stem + "1.png", "");
+    Store().UpdateAllImages();
+    QString loaded;
+    for (const Sprite& sprite : Store().allCharactersSprites)
+        loaded += sprite ? 'x' : '-';
+    EXPECT_EQ(loaded, "x-x-------");
+}
+
+TEST_F(ScreenMedia, AVideoIsLookedForInTheDataFolderUnlessItIsBuiltIn)
+{
+    Launch();
+    auto& video = Scenes::Root().AddChild("Video").Add<VideoPlayer>();
+    UpdateAPIManager::UpdateVideoData(video, "clips/a.mp4");
+    EXPECT_EQ(video.Location(), data.filePath("clips/a.mp4"));
+    UpdateAPIManager::UpdateVideoData(video, Paths::Assets() + "/a.mp4");
+    EXPECT_EQ(video.Location(), Paths::Assets() + "/a.mp4");
+}
+
+TEST_F(ScreenMedia, ASecondHolderOfLogosGoesAndLeavesItsNeighbours)
+{
+    Launch();
+    const Ref<ImagesVideosHolder> first = Scenes::Root().AddChild("First").Add<ImagesVideosHolder>();
+    Object& second = Scenes::Root().AddChild("Second");
+    second.Add<UpdatableImagesHolder>();
+    second.Add<ImagesVideosHolder>();
+    player->RunFrame();
+    EXPECT_EQ(ImagesVideosHolder::Instance, first);
+    EXPECT_FALSE(second.Find<ImagesVideosHolder>());
+    EXPECT_TRUE(second.Find<UpdatableImagesHolder>());
 }
 
 } // namespace
