@@ -182,12 +182,13 @@ void ClientManager::LeaveSession()
 {
     VoiceServiceManager::Instance().RestartScene();
     MatchManager::Instance = {};
-    Services::Rooms().LeaveRoom();
+    LeaveRoom();
     Services::Rooms().LeaveLobby();
 }
 
-void ClientManager::OnQuit()
+void ClientManager::LeaveRoom()
 {
+    ServerManager::Instance->ReportBeforeLeaving();
     Services::Rooms().LeaveRoom();
 }
 

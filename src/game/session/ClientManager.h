@@ -64,7 +64,7 @@ private:
     void OnDisable() override;
     void Start() override;
     void OnPause(bool paused) override;
-    void OnQuit() override;
+    void OnQuit() override { LeaveRoom(); }
     void OnRemoteCall(const net::RemoteCall& call) override { handlers_.Dispatch(call); }
 
     void AddHandlers();
@@ -87,6 +87,7 @@ private:
     void TimerFinish();
     void AskToStartGameOnMasterClient();
     void LeaveSession();
+    static void LeaveRoom();
     Sequence ShowTutorial();
     Sequence StoreGameName();
     Sequence Restart();

@@ -10,7 +10,7 @@ namespace skyvale {
 bool RollCall::IsComplete() const
 {
     const net::Room* room = Services::Rooms().CurrentRoom();
-    const auto hasReported = [this](const net::Player& member) { return reported_.contains(member.userId); };
+    const auto hasReported = [this](const net::Player& member) { return Has(member); };
     return room && std::ranges::all_of(room->players, hasReported);
 }
 

@@ -12,6 +12,7 @@ class RollCall {
 public:
     /// False when the member had reported already.
     bool Add(const net::Player& member) { return reported_.insert(member.userId).second; }
+    bool Has(const net::Player& member) const { return reported_.contains(member.userId); }
     void Clear() { reported_.clear(); }
 
     /// Whether everyone who is in the room now has reported.

@@ -102,6 +102,18 @@ void ServerManager::FinishCollecting()
     }
 }
 
+void ServerManager::ReportBeforeLeaving()
+{
+    if (!Services::Rooms().IsMasterClient() || phase_ < Phase::Final || m_IsReportSubmitted)
+        return;
+    // A successor that has not even sent its own record may be gone already, and the report would go with it.
+    if (const std::vector<net::Player> members = Services::Rooms().Players();
+        members.size() > 1 && sentFinalRecord_.Has(members[1]))
+        return;
+    SendClientsSortedLeaderbaordData();
+    PostReportData();
+}
+
 void ServerManager::SendClientsSortedLeaderbaordData()
 {
     const LeaderboardHolder leaderboard{Ranked(ClientLeaderboard::Instance->leaderboardDataList)};

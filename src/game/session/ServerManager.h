@@ -62,6 +62,9 @@ public:
     void NoteScoresRequested();
     void NoteFinalScoresRequested();
     void NoteGameOver();
+    /// For a device that is about to leave the room. A master that still waits for final records reports those it
+    /// has, unless its successor can be relied on to do that.
+    void ReportBeforeLeaving();
 
     // For a master that wants to step in by hand.
     void ShowInGameLeaderboard(int /*round*/) { RequestQuizScoreFromClients(); }

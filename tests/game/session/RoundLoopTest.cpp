@@ -133,6 +133,35 @@ TEST_F(RoundLoop, TheLeaderboardAndTheReportSurviveAnAwkwardLastRecord)
     }
 }
 
+TEST_F(RoundLoop, AMasterWhoGivesUpWaitingForARecordReportsUnlessItsSuccessorWill)
+{
+    for (const bool successorIsSilent : {true, false}) {
+        for (const QString wayOut : {"NewGame", "the window"}) {
+            SCOPED_TRACE(Concat(wayOut, successorIsSilent ? ", silent successor" : "").toStdString());
+            Reset();
+            web.requests.clear();
+            Loop().maxNumberOfQuestionsToAsk = 1;
+            Host();
+            ScriptedMember& ben = Admit("Ben");
+            ScriptedMember& cem = Admit("Cem");
+            (successorIsSilent ? ben : cem).sendsScores = false;
+            Start();
+            AwaitGameOver();
+
+            if (wayOut == "NewGame")
+                player->Tap("NewGame");
+            else
+                game->engine.world.Quit();
+            player->Run(0.4f);
+            EXPECT_EQ(ben.streams.back().counters.back(), net::Counter(successorIsSilent));
+            if (successorIsSilent)
+                EXPECT_EQ(Report().numOfUsers, 2);
+            else
+                EXPECT_THAT(PostedReports(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(RoundLoop, ANewMasterFinishesTheGameFromAnyPhase)
 {
     // The old master sends no stream, so all that Ann knows she has counted herself.
