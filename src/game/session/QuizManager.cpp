@@ -98,6 +98,8 @@ void QuizManager::ShowQuestion(int id)
     isPlayerPressedAns = false;
     currentQuestionID = id;
     question_ = allQuiz.questionList[id];
+    // First, because its end frees the room whatever goes wrong with the rest.
+    StartQuestionTimer();
 
     const ServerManager& game = *ServerManager::Instance;
     questionNumberTxt->text = Concat(game.m_CurrentQuestionsAsked, "/", game.QuestionLimit());
@@ -108,7 +110,6 @@ void QuizManager::ShowQuestion(int id)
     ShowBonusOffers();
     CheckQuestionImageVideo();
     DealAnswers(shuffledQuiz.questionList.at(id).answers);
-    StartQuestionTimer();
 }
 
 /// Clears away whatever the last question, or the pause after it, has left.
