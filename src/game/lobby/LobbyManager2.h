@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/RoomBehaviour.h"
+#include "game/lobby/EmailPattern.h"
 
 #include <cstdint>
 #include <vector>
@@ -67,11 +68,7 @@ public:
 
     // The registration form: LobbyRegistration.cpp
 
-    /// What counts as an e-mail address. Test with `IsEmailAddress`: run as it stands, this takes exponential time.
-    static constexpr const char* MatchEmailPattern =
-        R"(^(([\w-]+\.)+[\w-]+|([a-zA-Z]{1}|[\w-]{2,}))@((([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.)"
-        R"(([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.)"
-        R"(([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){1}|([a-zA-Z]+[\w-]+\.)+[a-zA-Z]{2,4})$)";
+    static constexpr const char* MatchEmailPattern = EmailPattern;
 
     Ref<InputField> playerNameInput;
     Ref<InputField> emailInput;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/lobby/EmailPattern.h"
 
 namespace skyvale {
 
@@ -12,6 +13,7 @@ class UiText;
 class Registration : public Component {
 public:
     static inline Ref<Registration> Instance;
+    static constexpr const char* MatchEmailPattern = EmailPattern;
 
     Ref<InputField> nameInput;
     Ref<InputField> emailInput;

@@ -17,8 +17,10 @@ public:
     // Speaking: VoicesCtrl.cpp
 
     /// With the clip's length in seconds, which is 0 when there was nothing to play.
-    static inline Event<float> onPlayVoiceStarted;
-    static inline Event<> onPlayVoiceFinished;
+    using PlayVoiceStarted = Event<float>;
+    using PlayVoiceFinished = Event<>;
+    static inline PlayVoiceStarted onPlayVoiceStarted;
+    static inline PlayVoiceFinished onPlayVoiceFinished;
 
     Ref<AudioSource> audioSource;
 
