@@ -17,7 +17,6 @@ void MatchManager::StopHost()
 {
     StopClient();
     serverActive_ = false;
-    playerCount_ = 0;
 }
 
 void MatchManager::StartClient()
@@ -30,11 +29,6 @@ void MatchManager::StopClient()
 {
     if (std::exchange(clientActive_, false))
         OnStopClient();
-}
-
-void MatchManager::OnServerAddPlayer(int, AddPlayerMessage)
-{
-    ++playerCount_;
 }
 
 } // namespace skyvale

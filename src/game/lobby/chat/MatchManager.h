@@ -25,20 +25,17 @@ public:
     void StopClient();
 
     bool IsServer() const { return serverActive_; }
-    bool IsClient() const { return clientActive_; }
-    int PlayerCount() const { return playerCount_; }
 
 protected:
     void Awake() override { BecomeInstance(Instance); }
 
-    virtual void OnServerAddPlayer(int connection, AddPlayerMessage message);
+    virtual void OnServerAddPlayer(int /*connection*/, AddPlayerMessage) {}
     virtual void OnStartClient() {}
     virtual void OnStopClient() {}
 
 private:
     bool serverActive_ = false;
     bool clientActive_ = false;
-    int playerCount_ = 0;
 };
 
 } // namespace skyvale
