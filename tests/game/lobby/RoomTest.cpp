@@ -138,5 +138,15 @@ TEST_F(Room, APlayerWhoWasPutOutCanComeBackAfterAWhile)
     WaitForIdleScreen(*player);
 }
 
+TEST_F(Room, BackFromTheHostFormStillFindsTheOthersRooms)
+{
+    ben.Host("Skyvale_Crew");
+    player->Tap("Host");
+    player->WaitFor("RoomNameField");
+    player->Tap("Back");
+    JoinRoom(*player, "Crew");
+    EXPECT_THAT(ListedPlayers(*player), ElementsAre("Ben", "Ann"));
+}
+
 } // namespace
 } // namespace skyvale

@@ -1,6 +1,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Label.h"
+#include "game/lobby/chat/ChatManager.h"
 #include "game/session/ClientLeaderboard.h"
 #include "game/session/SessionTest.h"
 #include "game/session/Timer.h"
@@ -121,6 +122,29 @@ TEST_F(Endpoint, NewGameLeavesTheRoomAndStartsAfresh)
     EXPECT_THAT(ben.events, Contains("PlayerLeft Ann"));
     EXPECT_EQ(Client().player.score, 0);
     EXPECT_TRUE(Timer::Instance);
+}
+
+TEST_F(Endpoint, QuitLeavesTheRoomFirst)
+{
+    Loop().maxNumberOfQuestionsToAsk = 1;
+    Host();
+    ScriptedMember& ben = Admit("Ben");
+    Start();
+    player->Tap("Quit");
+    ben.Pump();
+    EXPECT_THAT(ben.events, Contains("PlayerLeft Ann"));
+    EXPECT_TRUE(Device::QuitRequested());
+    EXPECT_EQ(Report().numOfUsers, 2);
+}
+
+TEST_F(Endpoint, TakesTheRoomsChatChannelOnlyWhenItIsMeant)
+{
+    ScriptedMember& max = JoinAsGuest();
+    for (const QString nickname : {"Ben", "Ann"}) {
+        max.TellEndpoints("ReceiveRoomName", {roomName, nickname});
+        player->Run(Moment);
+        EXPECT_EQ(ChatManager::Instance->ChannelName() == roomName, nickname == "Ann");
+    }
 }
 
 } // namespace

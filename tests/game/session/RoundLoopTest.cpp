@@ -255,6 +255,28 @@ TEST_F(RoundLoop, TheMasterCanStepInByHand)
     EXPECT_EQ(ben.Heard("ShowConnectionClosing"), 1);
 }
 
+TEST_F(RoundLoop, ALeaderboardCalledForByHandDisturbsNoQuestion)
+{
+    Host();
+    ScriptedMember& ben = Admit("Ben");
+    ben.record.score = 10;
+    Start();
+    AnswerQuestion(*player, quiz, true);
+    Loop().AskAllClientsToShowAd();
+    Loop().ShowInGameLeaderboard(0);
+    AwaitCall(ben, "ShowLeaderboardOnClient");
+
+    // This one comes in the pause after a reveal, with the next question already pending.
+    AwaitCall(ben, "ShowCorrectAns");
+    ben.FinishBonus();
+    Loop().BonusGameFinishedShowingFromNewMaster();
+    AwaitGameOver();
+    EXPECT_THAT(ben.Leaderboards(), AllOf(SizeIs(3), Each(ElementsAre("Ann 20", "Ben 10"))));
+    EXPECT_EQ(ben.Questions().size(), 3u);
+    EXPECT_THAT(Outcomes(), ElementsAre(true, false, false));
+    EXPECT_FALSE(log.Saw("Dropped the call"));
+}
+
 TEST_F(RoundLoop, ClosesTheConnectionOfAMemberWhoStaysSilentInTheBackground)
 {
     Host();

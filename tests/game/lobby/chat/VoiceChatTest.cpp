@@ -139,6 +139,31 @@ TEST_F(VoiceChat, WorksAgainAfterTheSceneIsRestarted)
     player->WaitToRead(":still here, ");
 }
 
+TEST_F(VoiceChat, WithoutAClientTheRoomIsEnteredAndTheLoginTriedEveryFiveSeconds)
+{
+    Arrive();
+    Service().UninitializeVoiceClient();
+    HostRoom(*player, "Crew");
+    player->Run(10.5f);
+    EXPECT_EQ(log.Count("Cannot join the voice chat"), 3);
+    EXPECT_TRUE(player->Sees("OpenChat"));
+}
+
+TEST_F(VoiceChat, EarlierLinesOfTheChannelCanBeAskedFor)
+{
+    Arrive();
+    MeetBen();
+    const net::ChannelId room = Service().TransmittingSession()->Channel();
+    Service().SendTextMessage("before", room);
+    player->Run(0.1f);
+    player->Tap("OpenVoiceText");
+    Service().RunArchiveQueryInChannel(room);
+    Service().RunArchiveQueryInChannel({.name = "elsewhere"});
+    player->Run(0.1f);
+    EXPECT_EQ(log.Count("OnSessionArchiveMessageReceivedEvent: before"), 1);
+    EXPECT_EQ(log.Count("Failed to get archive query for channel: elsewhere"), 1);
+}
+
 TEST_F(VoiceChat, IsAbsentWithAWrongKeyOrInACampaignWithoutItAndTheTextChatGoesOn)
 {
     for (const bool wrongKey : {true, false}) {
