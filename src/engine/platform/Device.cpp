@@ -142,12 +142,4 @@ bool IsOwnHost(const QString& host)
     return host == u"localhost" || QHostAddress(host).isLoopback();
 }
 
-bool PostWindowMessage(const WindowMessage& message)
-{
-    if (!state.system.postWindowMessage)
-        return false;
-    state.system.postWindowMessage(message);
-    return true;
-}
-
 } // namespace skyvale::Device

@@ -3,17 +3,22 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 /// What the game asks of the device it runs on.
 namespace skyvale::Device {
 
-/// A registered message for another desktop program, which is found by its window class.
-struct WindowMessage {
-    QString windowClass;
-    QString name;
-    unsigned first = 0;
-    char second = 0;
+/// How one desktop program signals another.
+struct WindowFunctions {
+    /// Zero for none.
+    using Handle = std::uintptr_t;
+
+    std::function<Handle(const QString& windowClass, const QString& windowName)> FindWindow;
+    /// Every program that registers the same name gets the same identifier.
+    std::function<unsigned(const QString& name)> RegisterWindowMessage;
+    std::function<bool(Handle window, unsigned message, unsigned first, char second)> PostMessage;
 };
 
 /// The calls that reach the operating system. They start as those of a desktop; a port, the driver or a test puts its
@@ -26,7 +31,7 @@ struct SystemCalls {
     std::function<void()> requestMicrophonePermission;
     std::function<bool()> isReachable;
     /// Empty on a system without window messages.
-    std::function<void(const WindowMessage&)> postWindowMessage;
+    std::optional<WindowFunctions> windows;
 };
 SystemCalls& System();
 
@@ -58,8 +63,5 @@ void SetServer(const QString& address);
 bool IsReachable();
 /// Whether a host name or address stands for this machine.
 bool IsOwnHost(const QString& host);
-
-/// False on a system without window messages, where nothing is sent.
-bool PostWindowMessage(const WindowMessage& message);
 
 } // namespace skyvale::Device

@@ -6,21 +6,21 @@ namespace skyvale {
 namespace {
 
 constexpr float PulseStep = 2;
-
-bool SwitchLights(bool on)
-{
-    return Device::PostWindowMessage({"ButtonLightsApplication", "ButtonLightsCommand", on ? 1u : 0u, 'T'});
-}
+constexpr char Command = 'T';
 
 } // namespace
 
 Sequence TestButton::Pulse()
 {
     co_await Seconds(PulseStep);
-    if (!SwitchLights(true))
+    const std::optional<Device::WindowFunctions> windows = Device::System().windows;
+    if (!windows)
         co_return;
+    const auto window = windows->FindWindow("ButtonLightsApplication", {});
+    const unsigned message = windows->RegisterWindowMessage("ButtonLightsCommand");
+    windows->PostMessage(window, message, 1, Command);
     co_await Seconds(PulseStep);
-    SwitchLights(false);
+    windows->PostMessage(window, message, 0, Command);
 }
 
 } // namespace skyvale

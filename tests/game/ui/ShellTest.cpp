@@ -1,6 +1,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/media/Shaping.h"
 #include "engine/platform/Device.h"
+#include "game/content/UpdateAPIManager.h"
 #include "game/download/GDRPScreenCtrl.h"
 #include "game/session/ClientManager.h"
 #include "game/ui/RegisterPlayer.h"
@@ -69,6 +70,28 @@ TEST_F(ShellTest, TheMainRoadFitsInArabicInBothOrientationsAndEndsWithAShare)
     EXPECT_EQ(shared, "My result in Skyvale\n" + options.settings.ratingPage);
     EXPECT_EQ(QImage(data.filePath("OneStepScreenshot.png")).size(), QSize(720, 1280));
     Inspect("PopupText");
+}
+
+TEST_F(ShellTest, SwitchingLanguageBackAndForthRestoresTheForm)
+{
+    LaunchWithContent();
+    Press({"Play"});
+    player->Fill("NameField", "ليلى");
+    Focus::Set(nullptr);
+    const auto screenIn = [this](const QString& language) {
+        Dropdown& languages = *UpdateAPIManager::Instance->languageDropDown;
+        languages.SetValue(int(languages.Options().indexOf(language)));
+        player->Run(8);
+        QStringList items;
+        for (const ScreenItem& item : player->Look().items)
+            items << Concat(item.path, " ", item.text, " at ", item.rect[0], ",", item.rect[1]);
+        return items;
+    };
+    const QStringList english = screenIn("en");
+    const QStringList arabic = screenIn("ar");
+    EXPECT_NE(arabic, english);
+    EXPECT_EQ(screenIn("en"), english);
+    EXPECT_EQ(screenIn("ar"), arabic);
 }
 
 TEST_F(ShellTest, TheKeyboardOpensOnlyOnAMobileDeviceAndServesTheFieldBeingEdited)

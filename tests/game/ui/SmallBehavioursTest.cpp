@@ -176,20 +176,22 @@ TEST_F(SmallBehavioursTest, OrnamentsKeepTheirPace)
 TEST_F(SmallBehavioursTest, TheButtonLightsGetOnePulseWhereThereAreWindowMessages)
 {
     QStringList sent;
-    const auto listen = [&sent](const Device::WindowMessage& message) {
-        sent << Concat(qRound(Clock::Time()), " ", message.windowClass, " ", message.name, " ", message.first,
-                       message.second);
-    };
+    const Device::WindowFunctions desktop{
+        [](const QString& windowClass, const QString&) { return windowClass == "ButtonLightsApplication" ? 7u : 0u; },
+        [](const QString& name) { return name == "ButtonLightsCommand" ? 99u : 0u; },
+        [&sent](auto window, unsigned message, unsigned first, char second) {
+            sent << Concat(qRound(Clock::Time()), " s: ", window, " ", message, " ", first, " ", second);
+            return true;
+        }};
     stage.With<TestButton>();
     player.Run(3);
-    Device::System().postWindowMessage = listen;
+    Device::System().windows = desktop;
     player.Run(7);
     EXPECT_THAT(sent, testing::IsEmpty());
 
     stage.With<TestButton>();
     player.Run(10);
-    EXPECT_THAT(sent, testing::ElementsAre("12 ButtonLightsApplication ButtonLightsCommand 1T",
-                                           "14 ButtonLightsApplication ButtonLightsCommand 0T"));
+    EXPECT_THAT(sent, testing::ElementsAre("12 s: 7 99 1 T", "14 s: 7 99 0 T"));
 }
 
 } // namespace
