@@ -16,6 +16,18 @@ bool IsTashkeel(QChar unit)
     return (unit >= Fathatan && unit <= WavyHamzaBelow) || unit == SuperscriptAlef;
 }
 
+bool IsPresentationForm(QChar unit)
+{
+    return (unit >= u'\uFB50' && unit <= u'\uFDEF') || (unit >= u'\uFE70' && unit <= u'\uFEFC');
+}
+
+/// A letter of the Arabic alphabet as it is typed, bar the lone hamza: that is the only one that shaping leaves.
+bool IsUnshapedLetter(QChar unit)
+{
+    constexpr char16_t AlefWithMadda = 0x0622, Ghain = 0x063A, Feh = 0x0641, Yeh = 0x064A;
+    return (unit >= AlefWithMadda && unit <= Ghain) || (unit >= Feh && unit <= Yeh);
+}
+
 bool IsRightToLeft(uint letter)
 {
     return FRIBIDI_IS_RTL(fribidi_get_bidi_type(letter));
@@ -48,10 +60,7 @@ bool HasRightToLeftLetters(const QString& text)
 
 bool IsShaped(const QString& text)
 {
-    return std::ranges::any_of(text, [](QChar each) {
-        const char16_t code = each.unicode();
-        return (code >= 0xFB50 && code <= 0xFDEF) || (code >= 0xFE70 && code <= 0xFEFC);
-    });
+    return std::ranges::any_of(text, IsPresentationForm) && std::ranges::none_of(text, IsUnshapedLetter);
 }
 
 QString Respell(QString text, bool showTashkeel, bool useHinduNumbers)

@@ -12,7 +12,7 @@ QString ShapeArabic(const QString& text, bool showTashkeel = false, bool useHind
 /// The text with the vowel marks and digits that `ShapeArabic` would show, still in reading order.
 QString Respell(QString text, bool showTashkeel, bool useHinduNumbers);
 bool HasRightToLeftLetters(const QString& text);
-/// Whether it holds presentation forms, which only shaping makes.
+/// Whether its Arabic is all in presentation forms. A typed text may hold one too, among its ordinary letters.
 bool IsShaped(const QString& text);
 
 } // namespace skyvale::Shaping

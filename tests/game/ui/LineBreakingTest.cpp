@@ -88,6 +88,18 @@ TEST_F(LineBreakingTest, LooksLikeTheLabelsOwnRightToLeftLayout)
     }
 }
 
+// Some keyboards type lam and alef as their ligature, and the ornate brackets of a quotation have no other form.
+TEST_F(LineBreakingTest, AStrayPresentationFormDoesNotTurnATypedTextAround)
+{
+    for (const QString text : {"أه\uFEFB بكم", "\uFD3Fسلام\uFD3E عليكم"}) {
+        label->text = text;
+        const auto block = label->BlockIn({700, 100});
+        EXPECT_GT(block->CaretX(1), block->CaretX(int(text.size()) - 1)) << text.toStdString();
+    }
+    for (char16_t letter = 0x0621; letter <= 0x064A; ++letter)
+        EXPECT_TRUE(Shaping::IsShaped(Shaped(QString("ب%1ب %1").arg(QChar(letter))))) << int(letter);
+}
+
 // A shaped line that came out wider would wrap again, with its first word alone on the next line.
 TEST_F(LineBreakingTest, EveryArabicTextOfTheSampleTakesTheSameLinesShaped)
 {

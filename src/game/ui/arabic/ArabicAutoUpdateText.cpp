@@ -45,9 +45,11 @@ void AutoUpdatingTwin::FixedUpdate()
         VisibleTextRectT()->rect.position = {};
 }
 
-Object* AutoUpdatingTwin::VisibleTextRectT() const
+Object* AutoUpdatingTwin::VisibleTextRectT()
 {
-    return visibleText ? &visibleText->Owner() : nullptr;
+    if (!visibleTextRectT && visibleText)
+        visibleTextRectT = visibleText->Owner();
+    return visibleTextRectT.Get();
 }
 
 void AutoUpdatingTwin::PutTextToTranslator()

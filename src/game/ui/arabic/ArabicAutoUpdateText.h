@@ -16,13 +16,15 @@ public:
     Ref<UiText> txt;
     /// The twin.
     Ref<UiText> visibleText;
+    /// Looked up on first use: go through `VisibleTextRectT`.
+    Ref<Object> visibleTextRectT;
     /// The twin is anchored at the source's centre and held there.
     bool setPosToZero = false;
     /// What the source said when the twin was last written.
     std::optional<QString> oldText;
 
     /// The twin's object, or null.
-    Object* VisibleTextRectT() const;
+    Object* VisibleTextRectT();
 
     /// Writes `Text` into the twin.
     void FixTextForUI() override;
