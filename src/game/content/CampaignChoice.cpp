@@ -26,6 +26,14 @@ int StoredRow(const QString& key, const QStringList& rows)
     return row >= 0 && row < rows.size() ? row : 0;
 }
 
+/// For a campaign that is complete in no language. Built for none at all, every one of its questions would be blank.
+QString MakeshiftLanguage(const CampaignData& campaign)
+{
+    if (Selection::HasLanguage() || campaign.translations.empty())
+        return Selection::Language();
+    return campaign.translations.front().language;
+}
+
 /// Any row but the first is announced by the dropdown, just as if the player had chosen it.
 void Offer(Dropdown& dropdown, const QStringList& options, int row)
 {
@@ -125,6 +133,8 @@ void UpdateAPIManager::UpdateLanguages()
     const int row = StoredRow(Selection::LanguageIndexKey, languageNames);
     if (!languageNames.isEmpty())
         SelectLanguage(row);
+    else if (currentCampaign && selectedLanguage.isEmpty())
+        selectedLanguage = MakeshiftLanguage(*currentCampaign);
     Offer(*languageDropDown, languageNames, row);
 }
 

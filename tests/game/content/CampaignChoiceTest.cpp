@@ -113,6 +113,21 @@ TEST_F(CampaignChoice, CampaignsThatCannotBePlayedAreToldApart)
     EXPECT_EQ(FirstQuestion(), "Sky 1 en");
 }
 
+TEST_F(CampaignChoice, ACampaignThatOffersNoLanguageIsStillBuiltInOne)
+{
+    CampaignData patchy = SmallCampaign(1, "Patchy");
+    AddQuestion(patchy, 2, "Stars").translations.clear();
+    Offer({patchy, SmallCampaign(2, "Sea", {"ru"})});
+    Launch();
+    DownloadContent(*player);
+    EXPECT_EQ(FirstQuestion(), "Patchy 1 en") << "its own first";
+
+    ChooseContent(*player, "Sea");
+    ChooseContent(*player, "Patchy");
+    EXPECT_EQ(FirstQuestion(), "Patchy 1 ru") << "the player's last";
+    EXPECT_EQ(player->Find("Play/Label")->text, "Go 1 ru");
+}
+
 TEST_F(CampaignChoice, ADamagedStoredListKeepsTheOneInMemoryAndAlertsAtTheNextStart)
 {
     Offer({SmallCampaign(1, "Sky")});
