@@ -117,7 +117,7 @@ Widget<Dropdown> Select(Node parent, const QString& name)
 {
     const auto dropdown = Control<Dropdown>(parent, name, FieldFace()).Height(FieldHeight);
     Bright(dropdown).Row().Padding(FieldInset, 4);
-    dropdown->captionText = Body(dropdown).Named("Caption").Left().BestFit().Grow();
+    dropdown->captionText = Body(dropdown).Named("Caption").Left().BestFit().Grow().With<Clip>();
     Icon(dropdown, "chevron-down", 40);
 
     const auto [list, card] = Dialog(dropdown, "List");
@@ -128,7 +128,7 @@ Widget<Dropdown> Select(Node parent, const QString& name)
     const auto row = BareButton(card, "Item", Theme::Flat(Theme::Mist, 22)).Height(FieldHeight).Hidden();
     row.Row().Padding(FieldInset, 4);
     dropdown->itemTemplate = row;
-    dropdown->itemText = Body(row).Named("Label").Left().BestFit().Grow();
+    dropdown->itemText = Body(row).Named("Label").Left().BestFit().Grow().With<Clip>();
     Icon(row, "check", 40).Named("Chosen");
     return dropdown;
 }
