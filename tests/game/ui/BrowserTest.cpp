@@ -107,6 +107,10 @@ TEST_F(QuizLayoutTest, ALayoutReachesTheGridsAndTheTilesOnce)
     const auto counter = Body(tile).Named("questCounterTxt");
     const auto twin = Body(counter).Named("questCounterTxt_ArabicTranslator");
 
+    layouts.Add<DeviceOrientation>()->quizWebGLUIRef = layouts;
+    player.Do("page Layouts IsWebGLOrientationLandscape true");
+    EXPECT_EQ(layouts->currentWebGLQuizOrientation, None);
+
     for (const char* text : {"landscape", "Landscape", "Landscape"})
         Send(text);
     EXPECT_EQ(log.Count("Changing to Landscape View"), 2);

@@ -172,6 +172,11 @@ TEST_F(ShellTest, TheSimplerPanelRegistersOnReturnOnlyWhenItIsReady)
                 testing::ElementsAre("Ann", "ann@example.org", "30"));
     EXPECT_TRUE(panel.QuizManagerGO->IsActive() && !fields->IsActive());
 
+    panel.Run(panel.ShowError());
+    EXPECT_TRUE(panel.error->IsActive());
+    player->Run(1.1f);
+    EXPECT_FALSE(panel.error->IsActive());
+
     player->Key("Escape");
     EXPECT_TRUE(Device::QuitRequested());
 }

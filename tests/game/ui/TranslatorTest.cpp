@@ -219,6 +219,25 @@ TEST_F(HandPlacedTest, TwinsHideTheirSourceInAnyLanguageAndOnlyTheMultilineOneKe
     EXPECT_TRUE(rich->CheckRectTransformParentsIfChanged());
 }
 
+TEST_F(HandPlacedTest, AScenesControlsCanRedirectAFixerAndResetAnAlignment)
+{
+    const auto fixer = Body(stage).Add<ArabicTextManualUpdate>();
+    const auto target = RichBody(stage);
+    fixer->TargetText(&*target);
+    fixer->Text = Welcome;
+    fixer->FixTextForUI();
+    EXPECT_EQ(target->text, Shaped(Welcome));
+
+    const auto other = Body(stage).Left();
+    fixer->Run(fixer->SetTranslationToTarget(other, "Later"));
+    EXPECT_EQ(other->text, "");
+    player.RunFrame();
+    EXPECT_EQ(other->text, "Later");
+
+    Body(stage).Add<ArabicAutoUpdateText>()->SetToInitAlignment(*other);
+    EXPECT_EQ(other->alignment, Alignment::MiddleCenter);
+}
+
 TEST_F(HandPlacedTest, FixersHideWhatIsNoInputAndTheRichOneShapesNothing)
 {
     const auto plain = Body(stage, "Plain").Add<ArabicTextManualUpdate>();
