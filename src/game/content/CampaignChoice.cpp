@@ -136,6 +136,9 @@ void UpdateAPIManager::UpdateLanguages()
     else if (currentCampaign && selectedLanguage.isEmpty())
         selectedLanguage = MakeshiftLanguage(*currentCampaign);
     Offer(*languageDropDown, languageNames, row);
+    // The player's language is not on offer here, and the voice-overs must hear which one has taken its place.
+    if (!languageNames.isEmpty() && row != Prefs::GetInt(Selection::LanguageIndexKey))
+        LanguageSelectionChange(row);
 }
 
 void UpdateAPIManager::SelectLanguage(int row)

@@ -84,6 +84,17 @@ TEST_F(CampaignChoice, AStoredRowPastTheEndSelectsTheFirst)
     EXPECT_EQ(FirstQuestion(), "Sky 1 en");
 }
 
+TEST_F(CampaignChoice, FallingBackOnTheFirstLanguageIsAnnouncedLikeAChoice)
+{
+    Offer({SmallCampaign(1, "Sky"), SmallCampaign(2, "Sea", {"en"})});
+    LaunchWithContent("Sky", "ru");
+    QStringList heard;
+    UpdateAPIManager::onLangChanged.Subscribe(listener, [&](QString code) { heard << code; });
+    ChooseContent(*player, "Sea");
+    EXPECT_THAT(heard, ElementsAre("ru", "en"));
+    EXPECT_EQ(Prefs::GetString("CurVoicesBundleLang"), "en");
+}
+
 TEST_F(CampaignChoice, CampaignsThatCannotBePlayedAreToldApart)
 {
     CampaignData mute = SmallCampaign(2, "Mute"), empty = SmallCampaign(3, "Empty"),
