@@ -95,12 +95,13 @@ private:
     {
         silence_ += Beat;
         unpolled_ += Beat;
+        sincePing_ += Beat;
         if (silence_ >= protocol::SilenceLimit)
             End({opened_ ? DisconnectCause::Timeout : DisconnectCause::Unreachable, "The server does not answer"});
         else if (unpolled_ > keepAlive_)
             End({DisconnectCause::Timeout, "The game stood still for too long"});
         // A link that only listens must still show the server that it is there.
-        else if (opened_ && (sincePing_ += Beat) >= PingAfter) {
+        else if (opened_ && sincePing_ >= PingAfter) {
             sincePing_ = {};
             socket_.ping();
         }

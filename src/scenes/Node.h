@@ -154,7 +154,6 @@ public:
         role_->onValueChanged.Subscribe(listener, handler);
         return *this;
     }
-    Widget Shows(Widget<Object> target) const { return OnClick(*target, &Object::Show); }
     Widget Hides(Widget<Object> target) const { return OnClick(*target, &Object::Hide); }
     Widget Disabled() const { return Set(role_->interactable, false); }
     Widget DigitsOnly() const { return Set(role_->digitsOnly, true); }

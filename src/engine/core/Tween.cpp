@@ -113,7 +113,7 @@ void Tween::Advance(float delta)
     if (!target_)
         return;
     elapsed_ += delta;
-    if (seconds_ > 0 && (loops_ == Forever || elapsed_ < seconds_ * float(loops_))) {
+    if (elapsed_ < seconds_ * float(loops_)) {
         apply_(float(easing_.valueForProgress(std::fmod(elapsed_, seconds_) / seconds_)));
         return;
     }

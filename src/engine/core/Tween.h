@@ -15,7 +15,6 @@ namespace skyvale {
 /// A new tween on a property that is already moving replaces the old one, without its completion.
 class Tween {
 public:
-    static constexpr int Forever = -1;
     enum class Property { Scale, Position, Rotation, Color };
 
     /// `apply` receives the eased progress, from 0 to 1.

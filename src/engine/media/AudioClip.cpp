@@ -50,11 +50,6 @@ std::optional<AudioClip> AudioClip::FromBytes(const QByteArray& bytes, const QSt
     return clip.Length() > 0 ? std::optional(clip) : std::nullopt;
 }
 
-std::optional<AudioClip> AudioClip::FromFile(const QString& path)
-{
-    return FromBytes(Files::ReadBytes(path).value_or(""), path);
-}
-
 QString AudioClip::Name() const
 {
     return sound_ ? sound_->name : QString();

@@ -35,7 +35,6 @@ public:
     /// Decoded before they return, which takes some milliseconds; a worker thread may call them. A sound that is
     /// damaged or too long is logged and gives nothing.
     static std::optional<AudioClip> FromBytes(const QByteArray& bytes, const QString& name);
-    static std::optional<AudioClip> FromFile(const QString& path);
 
     QString Name() const;
     /// In seconds. For a built-in clip this waits until it is decoded.

@@ -17,12 +17,6 @@ namespace {
 constexpr int FrameMilliseconds = 16;
 constexpr float PixelsPerWheelDegree = 5;
 
-EditBox* FieldBeingEdited()
-{
-    auto* field = dynamic_cast<EditBox*>(Focus::Current());
-    return field && field->IsEditing() ? field : nullptr;
-}
-
 } // namespace
 
 Window::Window(Engine& engine) : engine_(engine)
@@ -53,15 +47,22 @@ void Window::Frame()
         return;
     }
 
-    DrawList next = DrawList::Of(engine_.world.Stage());
-    if (const QRegion changes = next.ChangesSince(shown_); !changes.isEmpty())
-        update(changes);
-    shown_ = std::move(next);
+    ShowChanges();
 
-    if (const bool editing = FieldBeingEdited(); std::exchange(wasEditing_, editing) != editing) {
+    if (const bool editing = EditBox::BeingEdited(); std::exchange(wasEditing_, editing) != editing) {
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
         QGuiApplication::inputMethod()->setVisible(editing);
     }
+}
+
+void Window::ShowChanges()
+{
+    World::Guard([this] {
+        DrawList next = DrawList::Of(engine_.world.Stage());
+        if (const QRegion changes = next.ChangesSince(shown_); !changes.isEmpty())
+            update(changes);
+        shown_ = std::move(next);
+    });
 }
 
 bool Window::event(QEvent* event)
@@ -80,7 +81,7 @@ bool Window::event(QEvent* event)
 
 void Window::AnswerInputMethod(QInputMethodQueryEvent& query) const
 {
-    const EditBox* field = FieldBeingEdited();
+    const EditBox* field = EditBox::BeingEdited();
     query.setValue(Qt::ImEnabled, field != nullptr);
     if (!field)
         return;
@@ -101,7 +102,7 @@ void Window::resizeEvent(QResizeEvent* event)
     if (event->size() == Screen::Size())
         return;
     Screen::Resize(event->size());
-    shown_ = DrawList::Of(engine_.world.Stage());
+    ShowChanges();
     update();
 }
 
@@ -155,7 +156,7 @@ void Window::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key() == Qt::Key_Back ? Qt::Key_Escape : event->key();
     // Holding a key repeats it only for typing; a held Escape must not go on to quit.
-    if (!event->isAutoRepeat() || FieldBeingEdited())
+    if (!event->isAutoRepeat() || EditBox::BeingEdited())
         engine_.input.Key({key, event->modifiers(), event->text()});
 }
 

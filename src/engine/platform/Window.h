@@ -30,6 +30,7 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
 
     void Frame();
+    void ShowChanges();
     void AnswerInputMethod(QInputMethodQueryEvent& query) const;
 
     Engine& engine_;

@@ -21,6 +21,12 @@ constexpr int LongestText = 4096;
 
 } // namespace
 
+EditBox* EditBox::BeingEdited()
+{
+    auto* field = dynamic_cast<EditBox*>(Focus::Current());
+    return field && field->editing_ ? field : nullptr;
+}
+
 void EditBox::Activate()
 {
     CallAfter("Activate", 0, [this] {

@@ -26,6 +26,8 @@ public:
     Event<QString> onEndEdit;
 
     bool IsEditing() const { return editing_; }
+    /// The field that the player is typing into, or null.
+    static EditBox* BeingEdited();
     /// Takes the focus and starts editing, in the next frame.
     void Activate();
 

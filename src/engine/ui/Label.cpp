@@ -16,12 +16,6 @@ bool Exceeds(const TextBlock& block, QSizeF box)
     return block.Extent().height() > box.height() + 1 || block.Extent().width() > box.width() + 1;
 }
 
-QSizeF BoxOf(Object& object)
-{
-    const Vec2 size = SizeOf(object);
-    return {size.x, size.y};
-}
-
 } // namespace
 
 bool Label::MeasureLike(const Label& other)
@@ -42,6 +36,12 @@ void Label::Rebuild()
     Block();
 }
 
+QSizeF Label::Box()
+{
+    const Vec2 size = SizeOf(Owner());
+    return {size.x, size.y};
+}
+
 std::vector<int> Label::LineStarts()
 {
     return Block()->LineStarts();
@@ -49,12 +49,12 @@ std::vector<int> Label::LineStarts()
 
 int Label::BestFitSize()
 {
-    return BestFitSizeIn(BoxOf(Owner()));
+    return BestFitSizeIn(Box());
 }
 
 bool Label::Overflows()
 {
-    return !text.isEmpty() && Exceeds(*Block(), BoxOf(Owner()));
+    return !text.isEmpty() && Exceeds(*Block(), Box());
 }
 
 QString Label::PlainText() const
@@ -64,7 +64,7 @@ QString Label::PlainText() const
 
 std::shared_ptr<const TextBlock> Label::Block()
 {
-    return BlockIn(BoxOf(Owner()));
+    return BlockIn(Box());
 }
 
 float Label::PreferredWidth()

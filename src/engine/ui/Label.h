@@ -42,6 +42,7 @@ public:
 
     // These describe the present text in the present rectangle, whether or not it is shown.
 
+    QSizeF Box();
     /// For each line, the index in `text` of its first character. An empty paragraph is one line.
     std::vector<int> LineStarts();
     int BestFitSize();

@@ -56,7 +56,7 @@ void RoundCorners(QImage& image, int radius)
 
 } // namespace
 
-Picture::Picture(std::function<QByteArray()> read) : read_(std::move(read)) {}
+Picture::Picture(QString drawingPath) : drawingPath_(std::move(drawingPath)) {}
 
 Picture::Picture(QImage bitmap, QRect part, bool isFleeting)
     : bitmap_(std::move(bitmap)), part_(part), isFleeting_(isFleeting)
@@ -74,13 +74,13 @@ Picture::~Picture()
 QSvgRenderer& Picture::Drawing() const
 {
     if (!drawing_)
-        drawing_ = std::make_unique<QSvgRenderer>(read_());
+        drawing_ = std::make_unique<QSvgRenderer>(drawingPath_);
     return *drawing_;
 }
 
 QSizeF Picture::Size() const
 {
-    return read_ ? Drawing().viewBoxF().size() : part_.size();
+    return drawingPath_.isEmpty() ? part_.size() : Drawing().viewBoxF().size();
 }
 
 QImage Picture::Render(const Look& look) const
@@ -102,7 +102,7 @@ QImage Picture::Render(const Look& look) const
 
 QImage Picture::Rasterize(const Look& look) const
 {
-    if (!read_)
+    if (drawingPath_.isEmpty())
         return bitmap_.copy(look.part.toRect().translated(part_.topLeft()))
             .scaled(look.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 

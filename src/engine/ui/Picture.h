@@ -2,8 +2,6 @@
 
 #include "engine/ui/Sprite.h"
 
-#include <functional>
-
 class QSvgRenderer;
 
 namespace skyvale {
@@ -20,8 +18,8 @@ public:
         int cornerRadius = 0;
     };
 
-    /// A drawing that `read` gives when it is first needed.
-    explicit Picture(std::function<QByteArray()> read);
+    /// An SVG file, which is read when it is first needed.
+    explicit Picture(QString drawingPath);
     Picture(QImage bitmap, QRect part, bool isFleeting);
     Picture(const Picture&) = delete;
     ~Picture();
@@ -39,7 +37,8 @@ private:
     QImage bitmap_;
     QRect part_;
     bool isFleeting_ = false;
-    std::function<QByteArray()> read_;
+    /// Empty for a bitmap.
+    QString drawingPath_;
     mutable std::unique_ptr<QSvgRenderer> drawing_;
 };
 

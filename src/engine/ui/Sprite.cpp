@@ -1,6 +1,5 @@
 #include "engine/ui/Sprite.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Picture.h"
 
@@ -12,20 +11,9 @@ Sprite Sprite::Load(const QString& asset)
 {
     static std::map<QString, std::weak_ptr<const Picture>> loaded;
     std::shared_ptr<const Picture> picture = loaded[asset].lock();
-    if (!picture) {
-        loaded[asset] = picture = std::make_shared<Picture>([asset] {
-            const std::optional<QByteArray> svg = Files::ReadBytes(Paths::Assets() + '/' + asset);
-            if (!svg)
-                Log::Error("There is no built-in picture ", asset);
-            return svg.value_or(QByteArray());
-        });
-    }
+    if (!picture)
+        loaded[asset] = picture = std::make_shared<Picture>(Paths::Assets() + '/' + asset);
     return Sprite(picture);
-}
-
-Sprite Sprite::FromSvg(const QByteArray& svg)
-{
-    return Sprite(std::make_shared<Picture>([svg] { return svg; }));
 }
 
 Sprite Sprite::FromImage(const QImage& image, QRect part)

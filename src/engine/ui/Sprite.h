@@ -36,7 +36,6 @@ public:
 
     /// A built-in SVG drawing such as "art/logo.svg". It is read when first needed and stays sharp at any size.
     static Sprite Load(const QString& asset);
-    static Sprite FromSvg(const QByteArray& svg);
     /// The whole of `image`, or the `part` of it. A null image gives an empty sprite.
     static Sprite FromImage(const QImage& image, QRect part = {});
     /// For a picture that is shown once, such as a frame of a video: no scaled copy of it is kept.

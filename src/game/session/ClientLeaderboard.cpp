@@ -24,12 +24,6 @@ void ShowRows(const std::vector<LeaderboardData>& entries, const Cells& ranks, c
     }
 }
 
-bool IsTyping()
-{
-    const auto* field = dynamic_cast<const EditBox*>(Focus::Current());
-    return field && field->IsEditing();
-}
-
 bool IsOnQuizScreen()
 {
     return ClientManager::Instance->quizViewGO->IsActiveInHierarchy() && !QuizManager::Instance->isBonusPlaying;
@@ -58,7 +52,7 @@ void ClientLeaderboard::HideLeaderboard()
 void ClientLeaderboard::Update()
 {
     // By now the key has already ended the typing that it interrupted, so the last frame decides.
-    const bool wasTyping = std::exchange(wasTyping_, IsTyping());
+    const bool wasTyping = std::exchange(wasTyping_, EditBox::BeingEdited() != nullptr);
     if (Input::KeyWentDown(Qt::Key_Escape) && !wasTyping && !wasTyping_ && IsOnQuizScreen())
         Device::Quit();
 }

@@ -8,7 +8,7 @@ namespace skyvale {
 
 QString PopupMsgHolder::TextAt(int position) const
 {
-    if (const QString text = AllPopups().value(position); !text.isEmpty())
+    if (QString text = AllPopups().value(position); !text.isEmpty())
         return text;
     return FromJson<PopupMsg>(Files::BuiltInText(pathToRead)).value_or(PopupMsg()).popups.value(position);
 }

@@ -116,8 +116,9 @@ private:
     const Site site_;
     Services services_;
     SocketPeers peers_;
-    /// Owns the connections, so it goes before everything they use.
-    asio::io_context io_{1};
+    /// Owns the connections, so it goes before everything they use. The workers only post to it and never touch a
+    /// socket, so the sockets need no locks.
+    asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     asio::thread_pool workers_{DiskWorkers};
     tcp::acceptor acceptor_{io_};
     asio::signal_set signals_{io_, SIGTERM, SIGINT};

@@ -188,7 +188,8 @@ private:
     {
         if (writing_ || phase_ == Phase::Closed)
             return;
-        if ((writing_ = outbox_.Take())) {
+        writing_ = outbox_.Take();
+        if (writing_) {
             stream_.async_write(asio::buffer(*writing_), [self = shared_from_this()](error_code error, std::size_t) {
                 self->writing_.reset();
                 // What the peer said last may still be unread, so the reading side decides when it is over.

@@ -28,12 +28,17 @@ std::vector<int16_t> Channel(const Pcm& pcm, int channel)
     return samples;
 }
 
+std::optional<AudioClip> Decoded(const char* fixture)
+{
+    return AudioClip::FromBytes(Files::ReadBytes(Fixture(fixture)).value(), fixture);
+}
+
 TEST(AudioClip, DecodesEachFormatToTheMixersRate)
 {
     const std::tuple<std::optional<AudioClip>, int, float> cases[] = {
         {AudioClip::FromBytes(Tones::Wav(440, 0.5, 22'050), "wav"), 1, 440},
-        {AudioClip::FromFile(Fixture("440.mp3")), 1, 440},
-        {AudioClip::FromFile(Fixture("left-440-right-660.ogg")), 2, 660},
+        {Decoded("440.mp3"), 1, 440},
+        {Decoded("left-440-right-660.ogg"), 2, 660},
     };
     for (const auto& [clip, channels, rightPitch] : cases) {
         ASSERT_TRUE(clip);

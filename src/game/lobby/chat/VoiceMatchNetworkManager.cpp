@@ -102,7 +102,7 @@ QString VoiceMatchNetworkManager::clientLocalIpAddress()
     socket.connectToHost(QHostAddress(Services::Config().routeProbe), ProbePort);
     if (socket.state() != QAbstractSocket::ConnectedState)
         throw std::runtime_error("No route to the probe address: " + socket.errorString().toStdString());
-    const QString address = socket.localAddress().toString();
+    QString address = socket.localAddress().toString();
     if (address.isEmpty())
         Log::Error("Unable to find clientLocalIpAddress");
     return address;

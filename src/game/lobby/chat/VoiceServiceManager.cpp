@@ -221,7 +221,7 @@ void VoiceServiceManager::RunArchiveQueryInChannel(const net::ChannelId& channel
 
 Ref<net::ChannelSession> VoiceServiceManager::Joined(const net::ChannelId& channel, const net::Completion& failed) const
 {
-    const auto session = LoginSession ? LoginSession->FindChannelSession(channel) : Ref<net::ChannelSession>();
+    auto session = LoginSession ? LoginSession->FindChannelSession(channel) : Ref<net::ChannelSession>();
     if (!session)
         failed(channel.name + " has not been joined");
     return session;

@@ -30,12 +30,6 @@ void HideMeasuringText(Label& text)
     text.SetEnabled(false);
 }
 
-QSizeF BoxOf(Label& label)
-{
-    const Vec2 size = SizeOf(label.Owner());
-    return {size.x, size.y};
-}
-
 } // namespace
 
 void ArabicTextManualUpdate::Awake()
@@ -67,7 +61,7 @@ void ArabicTextManualUpdate::Start()
 
 void ArabicTextManualUpdate::Update()
 {
-    if (ShowsResult() && result_ != Text && box_ != BoxOf(Shown()))
+    if (ShowsResult() && result_ != Text && box_ != Shown().Box())
         FixTextForUI();
 }
 
@@ -106,10 +100,10 @@ void ArabicTextManualUpdate::FixTextForUI()
         // A container gives a text the room it asks for, and the old line breaks must have no say in that.
         Shown().text = Text;
         txt->MeasureLike(Shown());
-        WriteRightToLeft(*txt, BoxOf(Shown()), Text, ShowTashkeel, UseHinduNumbers);
+        WriteRightToLeft(*txt, Shown().Box(), Text, ShowTashkeel, UseHinduNumbers);
     }
     result_ = Shown().text = txt->text;
-    box_ = BoxOf(Shown());
+    box_ = Shown().Box();
 }
 
 void ArabicTextManualUpdate::ChangeTextAndFix(const QString& newSelectedLang)
