@@ -102,6 +102,18 @@ Widget<RichInputField> RichField(Node parent, const QString& name, const Wording
     return EditField<RichInputField>(parent, name, placeholder, RichBody);
 }
 
+EmailParts EmailField(Node parent, const Wording& complaint)
+{
+    constexpr int LongestAddress = 254;
+    constexpr float ComplaintHeight = 36;
+    const Node holder = parent.Child("Email").Column();
+    const auto field = Field(holder, "EmailField", {"emailFieldTxt", "E-mail"}).Limit(LongestAddress);
+    const auto note = Note(holder, complaint).Named("InvalidEmail").Color(Theme::Wrong).Left().BestFit().Hidden();
+    // It hangs in the gap below the field, so the form keeps still while the player types.
+    note.Along(Alignment::LowerCenter, -(Theme::FieldGap + ComplaintHeight) / 2, FieldInset).Height(ComplaintHeight);
+    return {field, note};
+}
+
 Widget<Toggle> Checkbox(Node parent, const QString& name, const Wording& wording)
 {
     const auto toggle = Control<Toggle>(parent, name, {}).Height(Theme::Touch).Row().Gather(Alignment::MiddleLeft);

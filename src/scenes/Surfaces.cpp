@@ -69,11 +69,11 @@ SpreadParts Spread(Node view)
     for (const Node& half : {parts.first, parts.second})
         half.Column().Gather(Alignment::MiddleCenter);
 
-    ByOrientation(spread, [spread, parts](Node, bool isWide) {
-        spread.Column(isWide ? WideSpreadGap : Theme::Gap).Sideways(isWide);
-        spread.MaxWidth(isWide ? WideSpreadWidth : Theme::PageWidth);
-        parts.first.Grow(isWide ? 1 : 0);
-        parts.second.Grow(isWide ? 1 : 0);
+    ByOrientation(spread, [](Node self, bool isWide) {
+        self.Column(isWide ? WideSpreadGap : Theme::Gap).Sideways(isWide);
+        self.MaxWidth(isWide ? WideSpreadWidth : Theme::PageWidth);
+        for (Object* half : self->Children())
+            half->rect.grow = isWide ? 1 : 0;
     });
     return parts;
 }

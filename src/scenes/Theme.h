@@ -43,6 +43,8 @@ inline constexpr int NoteSize = 25;
 /// The least width and height of anything that is pressed.
 inline constexpr float Touch = 88;
 inline constexpr float Gap = 20;
+/// Between the fields of a form, with room for a complaint about one.
+inline constexpr float FieldGap = 46;
 inline constexpr float Margin = 24;
 inline constexpr float Radius = 28;
 /// The widest a page's column gets in a landscape window.
@@ -79,7 +81,7 @@ inline Panel Rimmed(QColor rim, float radius = Radius, float rimWidth = 3)
 /// Dims the screen behind a dialog.
 inline Panel Shade()
 {
-    return Flat(Rgb(0x0A0722, 200), 0);
+    return Flat(Rgb(0x0D0838, 222), 0);
 }
 
 /// A dark, see-through pane for things that lie straight on the sky.

@@ -73,6 +73,7 @@ Node Spacer(Node parent);
 /// hold on to anything that lives as long as `owner`.
 void KeepFresh(Node owner, std::function<void()> refresh);
 /// Calls `arrange` with `node` when it is first shown and whenever the window turns between upright and landscape.
+/// In a template it must capture no node, or every copy would arrange the template's.
 void ByOrientation(Node node, std::function<void(Node, bool landscape)> arrange);
 /// Makes `node` spring up whenever it is shown.
 Node PopsIn(Node node);
@@ -115,6 +116,15 @@ Widget<Button> QuietButton(Node parent, const QString& name, const Wording& word
 Widget<Button> IconButton(Node parent, const QString& name, const QString& icon);
 /// An icon button in the top bar; `slot` counts from the corner, which is `UpperLeft` or `UpperRight`.
 Widget<Button> CornerButton(Node view, const QString& name, const QString& icon, Alignment corner, int slot = 0);
+/// The slots of the upper right corner. The more often a button is absent, the further in it lies, so none leaves a gap.
+namespace Slot {
+inline constexpr int Music = 0;
+inline constexpr int Volume = 1;
+inline constexpr int Settings = 2;
+// In a room these take the place of the last two.
+inline constexpr int Chat = 1;
+inline constexpr int Voice = 2;
+} // namespace Slot
 /// The arrow named "Back" in the top left corner.
 Widget<Button> BackButton(Node view);
 /// A button with nothing on it yet but `face`.
@@ -122,6 +132,12 @@ Widget<Button> BareButton(Node parent, const QString& name, const Sprite& face =
 
 Widget<InputField> Field(Node parent, const QString& name, const Wording& placeholder);
 Widget<RichInputField> RichField(Node parent, const QString& name, const Wording& placeholder);
+/// For a column spaced by `Theme::FieldGap`. The complaint starts hidden.
+struct EmailParts {
+    Widget<InputField> field;
+    Widget<UiText> complaint;
+};
+EmailParts EmailField(Node parent, const Wording& complaint);
 Widget<Toggle> Checkbox(Node parent, const QString& name, const Wording& wording);
 Widget<Dropdown> Select(Node parent, const QString& name);
 

@@ -1,6 +1,5 @@
 #include "engine/ui/Painting.h"
 
-#include "engine/core/Tween.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/TextBlock.h"
 
@@ -9,7 +8,7 @@
 namespace skyvale {
 namespace {
 
-constexpr float MutedOpacity = 0.62f;
+constexpr float MutedOpacity = 0.8f;
 constexpr int LargestRaster = 4096;
 
 QColor Shade(QColor color, const DrawItem& item)
@@ -19,8 +18,9 @@ QColor Shade(QColor color, const DrawItem& item)
                  color.alpha());
     if (!item.muted)
         return color;
+    // A cool grey: a neutral one looks dirty beside saturated colours.
     const int grey = (qGray(color.rgb()) + 170) / 2;
-    return Mix(color, QColor(grey, grey, std::min(grey + 22, 255), color.alpha()), 0.9f);
+    return {grey, grey - 6, grey + 40, color.alpha()};
 }
 
 void DrawRounded(QPainter& painter, const QRectF& rect, double radius)
@@ -79,13 +79,31 @@ std::pair<QRectF, QRectF> Frame(QSizeF picture, const QRectF& box, Fit fit)
     return {target, part};
 }
 
+/// A frame is seen too briefly to be worth a copy with its corners cut off.
+void PaintFilmFrame(QPainter& painter, const QImage& frame, const QRectF& target, const QRectF& part, double radius)
+{
+    if (radius <= 0) {
+        painter.drawImage(target, frame, part);
+        return;
+    }
+    QBrush film(frame);
+    film.setTransform(QTransform::fromTranslate(target.x(), target.y())
+                          .scale(target.width() / part.width(), target.height() / part.height())
+                          .translate(-part.x(), -part.y()));
+    // A brush repeats, so at its very edge smoothing would bring in the opposite one.
+    const double inset = target.width() / part.width();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(film);
+    DrawRounded(painter, target.adjusted(inset, inset, -inset, -inset), radius);
+}
+
 void PaintPicture(QPainter& painter, const DrawItem& item, const Picture& picture)
 {
     if (picture.Size().isEmpty() || item.rect.isEmpty())
         return;
     const auto [target, part] = Frame(picture.Size(), item.rect, item.fit);
     if (const QImage* frame = picture.FleetingBitmap()) {
-        painter.drawImage(target, *frame, part);
+        PaintFilmFrame(painter, *frame, target, part, item.cornerRadius);
         return;
     }
 

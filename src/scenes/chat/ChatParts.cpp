@@ -1,15 +1,18 @@
 #include "scenes/chat/ChatParts.h"
 
 #include "engine/media/AudioSource.h"
+#include "engine/ui/Screen.h"
 
 namespace skyvale {
 namespace {
 
 constexpr float PanelPadding = 16;
-/// The share of the window's height, from the bottom, that is left to the question and its answers.
-constexpr float QuizShare = 0.555f;
-/// The share of a wide window's width, from the left, that is left to the quiz's clock.
-constexpr float ClockShare = 0.22f;
+// Where a panel's lower left corner lies, in shares of the window. It keeps clear of the question, its answers and
+// the start button, and in a wide window of the clock too.
+constexpr Vec2 AboveQuiz{0, 0.576f};
+constexpr Vec2 AboveWideQuiz{0.22f, 0.555f};
+constexpr Vec2 BesideWideRoom{0.48f, 0.2f};
+
 constexpr int LineSize = 27;
 constexpr int MaxTypedLength = 200;
 
@@ -34,35 +37,32 @@ Node DropPanel(Node parent, const QString& name)
 {
     const Node panel = Pane(parent, name).Background(Theme::Rimmed(Theme::Violet, 36));
     panel.Column(12).Padding(Insets::All(PanelPadding))->Get<Image>().blocksPointer = true;
-    ByOrientation(panel, [](Node self, bool landscape) {
-        self.Fill({.left = Theme::Gap, .right = Theme::Gap, .top = Theme::TopBar - 6});
-        self.Anchor({landscape ? ClockShare : 0, QuizShare}, {1, 1});
-    });
-    return panel;
+    // A panel that takes a size of its own keeps to the corner of its button.
+    panel->rect.pivot = {1, 1};
+    return panel.Fill({.left = Theme::Gap, .right = Theme::Gap, .top = Theme::TopBar - 6}).Anchor(AboveQuiz, {1, 1});
 }
 
-Node ComposerRow(Node panel)
+ChatPanelParts ChatPanel(Node parent, const QString& name, const QString& listName, Node quiz)
 {
+    const Node panel = DropPanel(parent, name).Hidden();
+    const ScrollParts list = ScrollArea(panel, listName);
+    list.view.Grow().With<FollowsEnd>()->barColor = Theme::Haze;
+    list.content.Column(8).Padding(14, 4);
+    const Node hint = Note(list.view, {"chatEmptyTxt", "Say hello to your team!"}).Named("ChatHint").Fill();
     const Node row = panel.Child("Composer").Row(12).Padding(4, 4);
-    ByOrientation(row, [panel](Node self, bool landscape) {
-        panel.Sideways(landscape);
-        self.Grow(landscape ? 1 : 0);
+
+    KeepFresh(panel, [panel, row, quiz] {
+        const bool isLow = Screen::IsLandscape() && quiz->IsActive();
+        panel.Sideways(isLow).Anchor(isLow ? AboveWideQuiz : Screen::IsLandscape() ? BesideWideRoom : AboveQuiz, {1, 1});
+        row.Grow(isLow ? 1.2f : 0);
     });
-    return row;
+    return {panel, list, hint, row};
 }
 
 Widget<Button> CloseCornerButton(Node parent, const QString& name, int slot)
 {
     return CornerButton(parent, name, "close", Alignment::UpperRight, slot)
         .Background(Theme::Flat(Theme::Violet, Theme::Round));
-}
-
-ScrollParts LineList(Node panel, const QString& name)
-{
-    const ScrollParts list = ScrollArea(panel, name);
-    list.view.Grow().With<FollowsEnd>()->barColor = Theme::Haze;
-    list.content.Column(8).Padding(14, 4);
-    return list;
 }
 
 Widget<UiText> PlayerText(Node parent, const QString& name)

@@ -7,17 +7,24 @@
 
 namespace skyvale {
 
-/// A dark panel that hangs from the top bar and ends above the quiz's question and answers, in a window of any shape.
+/// A dark panel that hangs from the top bar and ends above the quiz's question and answers.
 Node DropPanel(Node parent, const QString& name);
 
-/// The row that a line is typed in: below the panel's list, or beside it in a wide window, where the panel is low.
-Node ComposerRow(Node panel);
+/// A hidden drop panel that takes what room the screen beneath can spare, which is least while `quiz` is shown.
+struct ChatPanelParts {
+    Node root;
+    /// Follows new lines unless the player has scrolled back.
+    ScrollParts list;
+    /// What to show while the list is empty.
+    Node hint;
+    /// For the composer: below the list, or beside it where the panel is low.
+    Node row;
+};
+ChatPanelParts ChatPanel(Node parent, const QString& name, const QString& listName, Node quiz);
 
 /// Lies over the corner button of that slot while the button's panel is open.
 Widget<Button> CloseCornerButton(Node parent, const QString& name, int slot);
 
-/// A list that fills the rest of a panel. It follows new lines unless the player has scrolled back.
-ScrollParts LineList(Node panel, const QString& name);
 /// A text for what players wrote. It is never translated or reshaped, whatever the game's language.
 Widget<UiText> PlayerText(Node parent, const QString& name);
 

@@ -3,11 +3,6 @@
 #include "scenes/chat/ChatScreens.h"
 
 namespace skyvale {
-namespace {
-
-constexpr int ChatSlot = 0;
-
-} // namespace
 
 void BuildRoomChat(const GameScene& scene)
 {
@@ -16,18 +11,15 @@ void BuildRoomChat(const GameScene& scene)
     chat.notifySound = NotificationSound(chat);
 
     const Node root = scene.roomBar.Child("RoomChat");
-    chat.openChatBtn = CornerButton(root, "OpenChat", "chat", Alignment::UpperRight, ChatSlot)
+    chat.openChatBtn = CornerButton(root, "OpenChat", "chat", Alignment::UpperRight, Slot::Chat)
                            .Hidden()
                            .OnClick(chat, &ChatManager::OpenChatMenu);
-    chat.closeBtn = CloseCornerButton(root, "CloseChat", ChatSlot).Hidden().OnClick(chat, &ChatManager::closeChatBtn);
+    chat.closeBtn = CloseCornerButton(root, "CloseChat", Slot::Chat).Hidden().OnClick(chat, &ChatManager::closeChatBtn);
 
-    const Node panel = DropPanel(root, "ChatPanel").Hidden();
-    const Node lines = LineList(panel, "ChatLines").content;
-    const auto log = PlayerText(lines, "ChatLog").Color(Theme::White);
+    const auto [panel, list, hint, row] = ChatPanel(root, "ChatPanel", "ChatLines", scene.quiz);
+    const auto log = PlayerText(list.content, "ChatLog").Color(Theme::White);
     log->alignByDirection = true;
-    const Node hint = Note(lines, {"chatEmptyTxt", "Say hello to your team!"}).Named("ChatHint");
 
-    const Node row = ComposerRow(panel);
     const Node reconnecting = BusyLine(row, "ChatReconnecting", {"chatReconnectingTxt", "Connecting to the chat…"});
     const auto [field, send] = Composer(row, "ChatField", "SendChat");
     send.OnClick(chat, &ChatManager::SendMessage);

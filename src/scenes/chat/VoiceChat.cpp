@@ -10,7 +10,6 @@
 namespace skyvale {
 namespace {
 
-constexpr int VoiceSlot = 1;
 constexpr float TileHeight = 148;
 
 void Configure(VoiceServiceManager& service)
@@ -45,12 +44,11 @@ Widget<Button> DeviceToggle(Node row, const QString& name, const QString& icon, 
 Node BuildVoiceScreen(Node menu, VoiceChatManager& voice)
 {
     const Node screen = menu.Child("VoiceScreen").Hidden();
-    CloseCornerButton(screen, "CloseVoice", VoiceSlot)
+    CloseCornerButton(screen, "CloseVoice", Slot::Voice)
         .OnClick(voice, &VoiceChatManager::CloseChat, QString("text"))
         .OnClick(voice, &VoiceChatManager::CloseChat, QString("voice"));
 
-    const Node panel = DropPanel(screen, "VoicePanel").FitHeight();
-    panel.MaxWidth(Theme::PageWidth + 8)->rect.pivot = {1, 1};
+    const Node panel = DropPanel(screen, "VoicePanel").FitHeight().MaxWidth(Theme::PageWidth + 8);
     const Node row = panel.Child("Tiles").Row(12);
     voice.micBtn = DeviceToggle(row, "Microphone", "mic", {"micOnTxt", "Mic on"}, {"micOffTxt", "Mic off"})
                        .OnClick(voice, &VoiceChatManager::MicBtnClick, true);
@@ -72,19 +70,18 @@ Node BuildVoiceScreen(Node menu, VoiceChatManager& voice)
     return screen;
 }
 
-Node BuildTextScreen(Node menu, VoiceChatManager& voice)
+Node BuildTextScreen(Node menu, Node quiz, VoiceChatManager& voice)
 {
-    const Node panel = DropPanel(menu, "VoiceTextScreen").Hidden();
-    const auto [view, lines] = LineList(panel, "VoiceLines");
-    const Node row = ComposerRow(panel);
+    const auto [panel, list, hint, row] = ChatPanel(menu, "VoiceTextScreen", "VoiceLines", quiz);
     IconButton(row, "CloseVoiceText", "back").OnClick(voice, &VoiceChatManager::CloseChat, QString("text"));
     const auto [field, send] = Composer(row, "VoiceTextField", "SendVoiceText");
 
-    auto& screen = view->Owner().Add<TextChatUI>();
-    screen.ChatContentObj = lines;
+    auto& screen = list.view.Owner().Add<TextChatUI>();
+    screen.ChatContentObj = list.content;
     screen.MessageObject = PlayerText(panel, "VoiceLine").Markup().Hidden();
     screen.MessageInputField = field;
     screen.EnterButton = send;
+    KeepFresh(panel, [hint, list] { hint->SetActive(list.content->ChildCount() == 0); });
     return panel;
 }
 
@@ -117,12 +114,12 @@ void BuildVoiceChat(const GameScene& scene)
     voice.notifySound = NotificationSound(voice);
 
     const Node menu = scene.roomBar.Child("VoiceMenu").Hidden();
-    const auto open = CornerButton(menu, "OpenVoice", "headset", Alignment::UpperRight, VoiceSlot)
+    const auto open = CornerButton(menu, "OpenVoice", "headset", Alignment::UpperRight, Slot::Voice)
                           .OnClick(voice, &VoiceChatManager::AudioChatBtnClick);
     voice.ChatMenu = menu;
     voice.voiceChatBtn = open;
     voice.voiceChatScreen = BuildVoiceScreen(menu, voice);
-    voice.textChatScreen = BuildTextScreen(menu, voice);
+    voice.textChatScreen = BuildTextScreen(menu, scene.quiz, voice);
     TakeTurns(voice, scene.Manager<ChatManager>());
 
     // An open microphone must not be forgotten behind a closed menu.

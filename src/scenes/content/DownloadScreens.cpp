@@ -37,7 +37,7 @@ void BuildRestartDialog(Node layer, UpdateAPIManager& store)
 
 void BuildFailureDialog(Node layer, UpdateAPIManager& store, AutoUpdateFromApiCtrl& check)
 {
-    const auto [dialog, card] = Dialog(layer, "ServerFailure");
+    const auto [dialog, card] = Notice(layer, "ServerFailure", "alert");
     store.serverErrorMsgTxt = Body(card).Named("ServerFailureText");
     DeclareText(dialog, {"updateFailedTxt", "The update failed."});
     DeclareText(dialog, {"downloadAgainTxt", "Please try again later."});
@@ -56,7 +56,7 @@ void BuildFailureDialog(Node layer, UpdateAPIManager& store, AutoUpdateFromApiCt
 
 Node BuildProgress(Node sheet, UpdateAPIManager& store)
 {
-    const Node progress = sheet.Child("Progress").Column(10).Hidden();
+    const Node progress = sheet.Child("Progress").Column().Hidden();
     store.progressButton = ProgressBar(progress, "DownloadProgress");
     store.downloadingUpdatesText =
         BusyLine(progress, "AskingServer", {"askingServerTxt", "Asking the server…"}).Height(BusyHeight);
@@ -75,9 +75,11 @@ Node BuildProgress(Node sheet, UpdateAPIManager& store)
 /// closes after the first campaign, while the others are still coming.
 void BuildStatusSheet(Node layer, Node shield, UpdateAPIManager& store)
 {
-    const Node dock = layer.Child("StatusDock").Fill(Insets::All(Theme::Margin)).MaxWidth(Theme::PageWidth);
+    const Node dock = layer.Child("StatusDock").MaxWidth(Theme::PageWidth);
+    ByOrientation(dock, [](Node room, bool landscape) {
+        room.Fill({Theme::Margin, Theme::Margin, 0, landscape ? 2 * Theme::Margin : Theme::TopBar});
+    });
     const Node sheet = Card(dock.Column().Gather(Alignment::LowerCenter), "StatusSheet").Hidden();
-    sheet.Column(14).Padding({Theme::Margin, Theme::Margin, 16, 24});
     const auto status = Body(sheet).Named("StatusLine").Bold().Hidden();
     const Node progress = BuildProgress(sheet, store);
     DeclareText(dock, {"noCampaignOnServerTxt", "The server has no quiz for this game."});

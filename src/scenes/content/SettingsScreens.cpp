@@ -7,11 +7,14 @@
 #include "scenes/Widgets.h"
 #include "scenes/content/ContentScreens.h"
 
+#include <algorithm>
+
 namespace skyvale {
 namespace {
 
 constexpr float EntryWidth = 440;
 constexpr float EntryPitch = Theme::Touch + 14;
+constexpr float EntryShade = 0.7f;
 constexpr float AlertSize = 40;
 
 const Wording UpdateContent{"updateContentTxt", "Update content"};
@@ -28,10 +31,23 @@ void AddEntry(Widget<Button> entry, UpdateAPIManager& store, void (UpdateAPIMana
     store.apiSettingSubMenuBtnsToMove.push_back(entry);
 }
 
+/// The screen darkens as the entries slide in over it, and stays within reach.
+void DimBehind(Node entry, Widget<Image> shade)
+{
+    KeepFresh(*entry->Parent(), [entry, shade] {
+        const auto& mover = entry->Get<SubMenuButtonMover>();
+        const float out = mover.SubMenuHideUIPos.x;
+        const float share = std::clamp((entry->rect.position.x - out) / (mover.SubMenuViewUIPos.x - out), 0.f, 1.f);
+        shade->color.setAlphaF(share * EntryShade);
+        shade.Owner().SetActive(share > 0);
+    });
+}
+
 Node BuildSubMenu(Node layer, UpdateAPIManager& store)
 {
     const Node corner = layer.Child("SettingsCorner");
-    const auto gear = CornerButton(corner, "Settings", "settings", Alignment::UpperRight)
+    const auto shade = Art(corner, "Shade").Background(Theme::Shade()).Hidden();
+    const auto gear = CornerButton(corner, "Settings", "settings", Alignment::UpperRight, Slot::Settings)
                           .OnClick(store, &UpdateAPIManager::APISubMenuAnimateBtnClick);
     const Node sign = gear.Child("AlertSign").Size(AlertSize).At(Alignment::UpperRight, -8, -8).Hidden();
     sign.Background(Theme::Flat(Theme::Accent, Theme::Round));
@@ -42,6 +58,7 @@ Node BuildSubMenu(Node layer, UpdateAPIManager& store)
              &UpdateAPIManager::ClickOpenUpdateMenu);
     AddEntry(SecondaryButton(corner, "ChangeContent", ChangeContent, "globe"), store,
              &UpdateAPIManager::ClickOpenContentChangeMenu);
+    DimBehind(*store.apiSettingSubMenuBtnsToMove.front(), shade);
     return corner;
 }
 

@@ -6,6 +6,9 @@
 namespace skyvale {
 namespace {
 
+/// The sheet that follows a download lies over the foot of this screen.
+constexpr float RoomForProgress = 280;
+
 Node BuildChoices(Node parent, AutoUpdateFromApiCtrl& check, const UpdateAPIManager& store)
 {
     const Node card = Card(parent, "StartUpChoices").Hidden();
@@ -35,8 +38,9 @@ void BuildStartUpScreen(const GameScene& scene)
     check.autoUpdateCanvasGO = view;
     check.connectingToServerMsgGO =
         BusyLine(page, "CheckingForUpdates", {"checkingUpdatesTxt", "Looking for new quizzes…"});
-    check.autoUpdatePopupGO =
-        Heading(page, {"newContentTxt", "New quizzes are on their way"}).Named("UpdateNotice").Hidden();
+    const Node notice = page.Child("UpdateNotice").Column().Padding({.bottom = RoomForProgress}).Hidden();
+    Heading(notice, {"newContentTxt", "New quizzes are on their way"});
+    check.autoUpdatePopupGO = notice;
     check.choicesGO = BuildChoices(page, check, scene.Manager<UpdateAPIManager>());
 }
 

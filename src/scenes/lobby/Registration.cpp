@@ -10,27 +10,15 @@ namespace {
 
 // The name also goes into the nickname, which must fit the room service's 256 bytes in any script.
 constexpr int LongestName = 24;
-constexpr int LongestEmail = 254;
 constexpr int LongestDivision = 40;
-
-constexpr float FieldGap = 48;
-constexpr float NoteHeight = 36;
 
 void BuildFields(Node parent, LobbyManager2& lobby)
 {
-    const Node card = Card(parent, "Details").Column(FieldGap);
+    const Node card = Card(parent, "Details").Column(Theme::FieldGap);
     lobby.playerNameInput = Field(card, "NameField", {"nameFieldTxt", "Name"}).Limit(LongestName);
-    const Node email = card.Child("Email").Column();
-    lobby.emailInput = Field(email, "EmailField", {"emailFieldTxt", "E-mail"}).Limit(LongestEmail);
-    // It hangs in the gap below the field, so the form keeps still while the player types.
-    lobby.invalidTxt = Note(email, {"invalidEmailTxt", "This e-mail address is not valid"})
-                           .Named("InvalidEmail")
-                           .Color(Theme::Wrong)
-                           .Left()
-                           .BestFit()
-                           .Along(Alignment::LowerCenter, -(FieldGap + NoteHeight) / 2, Theme::Margin)
-                           .Height(NoteHeight)
-                           .Hidden();
+    const EmailParts email = EmailField(card, {"invalidEmailTxt", "This e-mail address is not valid"});
+    lobby.emailInput = email.field;
+    lobby.invalidTxt = email.complaint;
     lobby.divisionInput = Field(card, "DivisionField", {"divisionFieldTxt", "Division"}).Limit(LongestDivision);
 }
 

@@ -143,17 +143,18 @@ void BuildForm(Node screen, Node table, GameManager& game)
 
     const Node view = OpaqueView(holder, "Form").With<StartWhenFilledIn>().With<InputNavigator>();
     form.registraionGO = view;
-    const Node card = Card(Page(view));
-    Heading(card, {"cardGameTitleTxt", "Card game"});
-    Note(card, {"cardGameIntroTxt", "Find as many pairs as you can in 35 seconds."});
-    form.nameInput = Field(card, "NameField", {"cardNameTxt", "Name"}).Limit(40);
-    form.emailInput = Field(card, "EmailField", {"cardEmailTxt", "Email"}).Limit(254);
-    form.invalidTxt = Note(card, {"cardEmailInvalidTxt", "Enter a valid email address"})
-                          .Color(Theme::Wrong)
-                          .Named("InvalidEmail")
-                          .Hidden();
-    form.mobileInput = Field(card, "MobileField", {"cardMobileTxt", "Mobile (11 digits or more)"}).Limit(20);
-    form.startBtn = PrimaryButton(card, "StartCards", {"cardStartTxt", "Start"}, "play")
+    const auto [banner, details] = Spread(view);
+    CardFan(banner);
+    Heading(banner, {"cardGameTitleTxt", "Card game"});
+    Body(banner, {"cardGameIntroTxt", "Find as many pairs as you can in 35 seconds."});
+
+    const Node fields = Card(details).Column(Theme::FieldGap);
+    form.nameInput = Field(fields, "NameField", {"nameFieldTxt", "Name"}).Limit(40);
+    const EmailParts email = EmailField(fields, {"cardEmailInvalidTxt", "Enter a valid email address"});
+    form.emailInput = email.field;
+    form.invalidTxt = email.complaint;
+    form.mobileInput = Field(fields, "MobileField", {"cardMobileTxt", "Mobile (11 digits or more)"}).Limit(20);
+    form.startBtn = PrimaryButton(details, "StartCards", {"cardStartTxt", "Start"}, "play")
                         .Disabled()
                         .OnClick(form, &Registration::ClickStartBtn);
 }

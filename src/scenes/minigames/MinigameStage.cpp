@@ -34,7 +34,7 @@ void BuildRatePrompt(Node stage, RateMeManager& rating)
     const Node answers = card.Child("Answers").Row(12);
     QuietButton(answers, "RateNever", {"rateNeverTxt", "Never"}).Grow().OnClick(rating, &RateMeManager::rateNever);
     QuietButton(answers, "RateLater", {"rateLaterTxt", "Later"}).Grow().OnClick(rating, &RateMeManager::rateLater);
-    PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"}).Grow().OnClick(rating, &RateMeManager::rateUs);
+    PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"}).Height(Theme::Touch).Grow().OnClick(rating, &RateMeManager::rateUs);
 
     ByOrientation(card, [answers](Node prompt, bool landscape) {
         prompt.Width(landscape ? 300 : Theme::PageWidth);
@@ -45,7 +45,7 @@ void BuildRatePrompt(Node stage, RateMeManager& rating)
 void BuildBonusResult(Node layer, MinigameHost& host)
 {
     const Node note = Bright(layer.Child("BonusResult")).At(Alignment::LowerCenter, 0, Theme::Margin).Size(520, 104);
-    host.bonusResult = PopsIn(note).Background(Theme::Raised(Theme::Accent, Theme::Round)).Row(16).Hidden();
+    host.bonusResult = PopsIn(note).Background(Theme::Flat(Theme::Accent, Theme::Round)).Row(16).Hidden();
     Icon(note, "star");
     Body(note, {"bonusPointsTxt", "Bonus points"}).Bold();
     host.bonusPoints = Heading(note, {}).Named("BonusPoints");

@@ -75,16 +75,22 @@ Sprite CardBack()
     return Sprite::Load("art/card-back.svg");
 }
 
-Node BonusBanner(Node parent)
+Node CardFan(Node parent)
 {
-    const Node banner = OpaqueView(parent, "BonusBanner").Hidden();
-    const Node middle = PopsIn(banner.Child("Middle").At(Alignment::MiddleCenter).Width(620).FitHeight().Column());
-    const Node fan = middle.Child("Fan").Height(250);
+    const Node fan = parent.Child("Fan").Height(250);
     for (const float side : {-1.0f, 1.0f}) {
         const Node card = fan.Child("Card").At(Alignment::MiddleCenter, 130 * side, -14).Size(190);
         card.Background(CardBack())->rect.rotation.z = -14 * side;
     }
     CardTile(fan, "Card", CardPicture(0)).At(Alignment::MiddleCenter).Size(210);
+    return fan;
+}
+
+Node BonusBanner(Node parent)
+{
+    const Node banner = OpaqueView(parent, "BonusBanner").Hidden();
+    const Node middle = PopsIn(banner.Child("Middle").At(Alignment::MiddleCenter).Width(620).FitHeight().Column());
+    CardFan(middle);
     Title(middle, {"bonusGameStartingTxt", "Bonus game!"});
     return banner;
 }

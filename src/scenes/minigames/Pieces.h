@@ -23,6 +23,8 @@ Node CardTile(Node parent, const QString& name, const Sprite& picture = {});
 /// Built-in card picture `number`, named by it.
 Sprite CardPicture(int number);
 Sprite CardBack();
+/// Three cards held in a fan, the middle one face up.
+Node CardFan(Node parent);
 /// "Bonus game!" across the screen; it starts hidden.
 Node BonusBanner(Node parent);
 

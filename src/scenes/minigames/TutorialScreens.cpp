@@ -164,12 +164,12 @@ void BuildVideoTutorial(Node layer, TutorialManager& tutorial)
 
 void BuildPopup(Node layer, PopupManager& popups)
 {
-    const Node panel = Card(layer, "Popup").FitHeight();
+    const Node panel = Pane(layer, "Popup").Background(Theme::Rimmed(Theme::Accent)).FitHeight();
     // Either way it lies over the sample question's picture, and clear of the countdown.
     ByOrientation(panel, [](Node popup, bool landscape) {
-        popup.At(UpperCenter, 0, landscape ? Theme::Gap : 2 * Theme::TopBar).Width(landscape ? 540 : Theme::PageWidth);
+        popup.At(UpperCenter, 0, landscape ? Theme::Gap : 2 * Theme::TopBar).Width(landscape ? 520 : Theme::PageWidth);
     });
-    popups.popupGO = PopsIn(panel).Background(Theme::Raised(Theme::Accent)).Hidden();
+    popups.popupGO = PopsIn(panel).Hidden();
     popups.popupText = Body(panel).Bold().Named("PopupText");
 }
 

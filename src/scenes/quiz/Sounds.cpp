@@ -36,16 +36,16 @@ void BuildVoiceOvers(const GameScene& scene, SoundManager& sounds)
 }
 
 /// Returns its icon.
-Image& MusicButton(Node parent, int slot, SoundManager& sounds)
+Image& MusicButton(Node parent, SoundManager& sounds)
 {
-    const auto button = CornerButton(parent, "Music", "music", Alignment::UpperRight, slot);
+    const auto button = CornerButton(parent, "Music", "music", Alignment::UpperRight, Slot::Music);
     button.OnClick(sounds, &SoundManager::BgMusicAudioSourceActivationBtn);
     return button.Owner().Child("Icon").Get<Image>();
 }
 
-void VolumeButton(Node parent, int slot)
+void VolumeButton(Node parent)
 {
-    const auto button = CornerButton(parent, "Volume", "speaker", Alignment::UpperRight, slot);
+    const auto button = CornerButton(parent, "Volume", "speaker", Alignment::UpperRight, Slot::Volume);
     auto& toggle = button.Owner().Child("Icon").Add<ToggleVolume>();
     toggle.volumeOn = IconSprite("speaker");
     toggle.volumeOff = IconSprite("speaker-off");
@@ -63,10 +63,10 @@ void BuildSounds(const GameScene& scene)
     sounds.musicOffSprite = IconSprite("music-off");
 
     const Node outside = scene.roomBar.Child("SoundButtons");
-    sounds.bgMusicChangeBtn_Registratn = MusicButton(outside, 1, sounds);
-    VolumeButton(outside, 2);
+    sounds.bgMusicChangeBtn_Registratn = MusicButton(outside, sounds);
+    VolumeButton(outside);
 
-    sounds.bgMusicChangeBtn_Ingame = MusicButton(scene.roomBar, 2, sounds);
+    sounds.bgMusicChangeBtn_Ingame = MusicButton(scene.roomBar, sounds);
     sounds.ActivateMusicBtn(false);
 
     // In a room the chat and voice buttons need these slots.

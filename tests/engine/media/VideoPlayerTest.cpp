@@ -55,6 +55,20 @@ protected:
     VideoPlayer& player = world.Stage().AddChild("Video").Add<VideoPlayer>();
 };
 
+TEST_F(VideoPlayerTest, RoundsTheCornersOfItsFrames)
+{
+    player.fit = Fit::Cover;
+    player.cornerRadius = 200;
+
+    player.Open(Clip());
+
+    ASSERT_TRUE(RunUntil(ShowsBlue));
+    const QImage window = Screen::Capture();
+    EXPECT_GT(window.pixelColor(12, 64).blue(), 240);
+    EXPECT_GT(window.pixelColor(36, 116).blue(), 240);
+    EXPECT_LT(window.pixelColor(5, 5).blue(), 100);
+}
+
 TEST_F(VideoPlayerTest, PlaysAWebVideoIntoTheSceneAndKeepsItsLastFrame)
 {
     web.ServeFolder(Fixture(""));

@@ -1,6 +1,7 @@
 #include "LobbyTest.h"
 
 #include "engine/platform/Device.h"
+#include "engine/ui/Screen.h"
 #include "game/session/ClientManager.h"
 
 namespace skyvale {
@@ -39,6 +40,31 @@ TEST_F(Room, TheRowsFollowThePlayersAndTheStartButtonFollowsTheMaster)
     EXPECT_THAT(cleo.Methods(), Contains("StartQuizLevel"));
     EXPECT_TRUE(ben.rooms.empty());
     EXPECT_FALSE(ben.Join("Skyvale_Crew"));
+}
+
+TEST_F(Room, TheCornerButtonsLeaveNoGapForOneThatIsAway)
+{
+    const auto widestGap = [this] {
+        std::vector<ScreenItem> buttons = player->Look().items;
+        const int top = player->WaitFor("Back").rect[1];
+        std::erase_if(buttons, [top](const ScreenItem& item) {
+            return !item.pressable || item.rect[1] != top || item.name == "Back";
+        });
+        std::ranges::sort(buttons, std::greater(), [](const ScreenItem& item) { return item.rect[0]; });
+        double widest = 0;
+        for (int edge = Screen::Size().width(); const ScreenItem& button : buttons)
+            widest = std::max(widest, double(std::exchange(edge, button.rect[0]) - button.rect[0]) / button.rect[2] - 1);
+        return widest;
+    };
+
+    player->WaitFor("Host");
+    EXPECT_FALSE(player->Sees("Settings"));
+    EXPECT_LT(widestGap(), 0.5);
+
+    HostRoom(*player, "Crew", 4);
+    player->WaitFor("OpenChat");
+    EXPECT_FALSE(player->Sees("OpenVoice"));
+    EXPECT_LT(widestGap(), 0.5);
 }
 
 TEST_F(Room, WhenTimeIsUpTheMasterWaitsLongerOrStarts)
