@@ -116,7 +116,8 @@ Widget<Button> QuietButton(Node parent, const QString& name, const Wording& word
 Widget<Button> IconButton(Node parent, const QString& name, const QString& icon);
 /// An icon button in the top bar; `slot` counts from the corner, which is `UpperLeft` or `UpperRight`.
 Widget<Button> CornerButton(Node view, const QString& name, const QString& icon, Alignment corner, int slot = 0);
-/// The slots of the upper right corner. The more often a button is absent, the further in it lies, so none leaves a gap.
+/// The slots of the upper right corner. The more often a button is absent, the further in it lies, so none leaves a
+/// gap.
 namespace Slot {
 inline constexpr int Music = 0;
 inline constexpr int Volume = 1;

@@ -53,7 +53,10 @@ ChatPanelParts ChatPanel(Node parent, const QString& name, const QString& listNa
 
     KeepFresh(panel, [panel, row, quiz] {
         const bool isLow = Screen::IsLandscape() && quiz->IsActive();
-        panel.Sideways(isLow).Anchor(isLow ? AboveWideQuiz : Screen::IsLandscape() ? BesideWideRoom : AboveQuiz, {1, 1});
+        panel.Sideways(isLow).Anchor(isLow                   ? AboveWideQuiz
+                                     : Screen::IsLandscape() ? BesideWideRoom
+                                                             : AboveQuiz,
+                                     {1, 1});
         row.Grow(isLow ? 1.2f : 0);
     });
     return {panel, list, hint, row};

@@ -49,6 +49,7 @@ Node BuildVoiceScreen(Node menu, VoiceChatManager& voice)
         .OnClick(voice, &VoiceChatManager::CloseChat, QString("voice"));
 
     const Node panel = DropPanel(screen, "VoicePanel").FitHeight().MaxWidth(Theme::PageWidth + 8);
+    KeepFresh(screen, [panel, &voice] { panel->SetActive(!voice.textChatScreen->IsActive()); });
     const Node row = panel.Child("Tiles").Row(12);
     voice.micBtn = DeviceToggle(row, "Microphone", "mic", {"micOnTxt", "Mic on"}, {"micOffTxt", "Mic off"})
                        .OnClick(voice, &VoiceChatManager::MicBtnClick, true);

@@ -34,7 +34,10 @@ void BuildRatePrompt(Node stage, RateMeManager& rating)
     const Node answers = card.Child("Answers").Row(12);
     QuietButton(answers, "RateNever", {"rateNeverTxt", "Never"}).Grow().OnClick(rating, &RateMeManager::rateNever);
     QuietButton(answers, "RateLater", {"rateLaterTxt", "Later"}).Grow().OnClick(rating, &RateMeManager::rateLater);
-    PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"}).Height(Theme::Touch).Grow().OnClick(rating, &RateMeManager::rateUs);
+    PrimaryButton(answers, "RateNow", {"rateNowTxt", "Rate"})
+        .Height(Theme::Touch)
+        .Grow()
+        .OnClick(rating, &RateMeManager::rateUs);
 
     ByOrientation(card, [answers](Node prompt, bool landscape) {
         prompt.Width(landscape ? 300 : Theme::PageWidth);

@@ -12,6 +12,7 @@ constexpr float BadgeSize = 60;
 constexpr float BadgeInset = 22;
 /// A raised face stands on its lip, so its middle is a little above the button's.
 constexpr float FaceLift = 3;
+constexpr QColor Unlit = Theme::Rgb(0x8C8CB4);
 
 template <class T>
 Widget<T> OnBadge(Widget<T> widget)
@@ -81,6 +82,11 @@ Widget<Button> AnswerButton(Node parent, int index)
         .FontSize(Theme::ButtonSize)
         .BestFit(16)
         .Fill({BadgeSize + 2 * BadgeInset, Theme::Margin, 4, 10});
+    // It lights up once it can be pressed. Only the face is dimmed until then, for the text is being read.
+    KeepFresh(button, [button] {
+        Image& face = button.Owner().Get<Image>();
+        face.color = button->IsUsable() || face.sprite == Sprite(PressedAnswerFace) ? Theme::White : Unlit;
+    });
     return button;
 }
 

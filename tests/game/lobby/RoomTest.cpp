@@ -53,7 +53,8 @@ TEST_F(Room, TheCornerButtonsLeaveNoGapForOneThatIsAway)
         std::ranges::sort(buttons, std::greater(), [](const ScreenItem& item) { return item.rect[0]; });
         double widest = 0;
         for (int edge = Screen::Size().width(); const ScreenItem& button : buttons)
-            widest = std::max(widest, double(std::exchange(edge, button.rect[0]) - button.rect[0]) / button.rect[2] - 1);
+            widest =
+                std::max(widest, double(std::exchange(edge, button.rect[0]) - button.rect[0]) / button.rect[2] - 1);
         return widest;
     };
 
@@ -62,8 +63,10 @@ TEST_F(Room, TheCornerButtonsLeaveNoGapForOneThatIsAway)
     EXPECT_LT(widestGap(), 0.5);
 
     HostRoom(*player, "Crew", 4);
-    player->WaitFor("OpenChat");
-    EXPECT_FALSE(player->Sees("OpenVoice"));
+    player->Tap("OpenVoice");
+    player->Tap("LeaveVoice");
+    player->WaitUntilGone("OpenVoice");
+    EXPECT_TRUE(player->Sees("OpenChat"));
     EXPECT_LT(widestGap(), 0.5);
 }
 
