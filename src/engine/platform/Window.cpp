@@ -15,6 +15,9 @@ namespace skyvale {
 namespace {
 
 constexpr int FrameMilliseconds = 16;
+/// A screen that has kept still for this many frames is looked at only every few, until it moves or is touched.
+constexpr int FramesToSettle = 15;
+constexpr int FramesBetweenLooks = 4;
 constexpr float PixelsPerWheelDegree = 5;
 
 } // namespace
@@ -47,7 +50,8 @@ void Window::Frame()
         return;
     }
 
-    ShowChanges();
+    if (++stillFrames_ < FramesToSettle || stillFrames_ % FramesBetweenLooks == 0)
+        ShowChanges();
 
     if (const bool editing = EditBox::BeingEdited(); std::exchange(wasEditing_, editing) != editing) {
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
@@ -59,14 +63,19 @@ void Window::ShowChanges()
 {
     World::Guard([this] {
         DrawList next = DrawList::Of(engine_.world.Stage());
-        if (const QRegion changes = next.ChangesSince(shown_); !changes.isEmpty())
+        if (const QRegion changes = next.ChangesSince(shown_); !changes.isEmpty()) {
             update(changes);
+            stillFrames_ = 0;
+        }
         shown_ = std::move(next);
     });
 }
 
 bool Window::event(QEvent* event)
 {
+    if (event->isInputEvent())
+        stillFrames_ = 0;
+
     if (event->type() == QEvent::InputMethod) {
         const auto* typed = static_cast<QInputMethodEvent*>(event);
         engine_.input.Key({.text = typed->commitString(), .composing = typed->preeditString()});

@@ -37,6 +37,7 @@ private:
     QTimer frameTimer_;
     QElapsedTimer sinceLastFrame_;
     DrawList shown_;
+    long long stillFrames_ = 0;
     std::optional<int> leadingFinger_;
     bool wasEditing_ = false;
     bool hasPainted_ = false;
