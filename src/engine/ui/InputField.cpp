@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/InputRouter.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollView.h"
@@ -29,13 +30,14 @@ EditBox* EditBox::BeingEdited()
 
 void EditBox::Activate()
 {
-    CallAfter("Activate", 0, [this] {
-        if (!IsUsable())
+    // Before the keys of the next frame, so that what the player types after a Tab lands here.
+    InputRouter::Current().BeforeNextKeys([field = Ref<EditBox>(this)] {
+        if (!field || !field->IsUsable())
             return;
-        Focus::Set(this);
-        ScrollView::Reveal(Owner());
-        BeginEditing();
-        MoveCaret(int(text.size()), false);
+        Focus::Set(field.Get());
+        ScrollView::Reveal(field->Owner());
+        field->BeginEditing();
+        field->MoveCaret(int(field->text.size()), false);
     });
 }
 
@@ -101,7 +103,10 @@ bool EditBox::OnKey(const KeyEvent& event)
         break;
     case Qt::Key_Escape: EndEditing(); break;
     case Qt::Key_Up:
-    case Qt::Key_Down: return false;
+    case Qt::Key_Down:
+    // The form moves the focus with it.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false;
     default:
         composing_ = event.composing.value_or(composing_);
         if (!Admissible(event.text, LongestText).isEmpty())

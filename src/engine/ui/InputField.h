@@ -28,7 +28,7 @@ public:
     bool IsEditing() const { return editing_; }
     /// The field that the player is typing into, or null.
     static EditBox* BeingEdited();
-    /// Takes the focus and starts editing, in the next frame.
+    /// Takes the focus and starts editing at the start of the next frame, before its keys.
     void Activate();
 
     void Submit() override { Activate(); }

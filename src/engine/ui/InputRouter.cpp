@@ -111,14 +111,30 @@ void InputRouter::Wheel(QPointF point, float pixels)
 
 void InputRouter::Key(const KeyEvent& event)
 {
-    queue_.emplace_back([=, this] { HandleKey(event); });
+    queue_.emplace_back([=, this] { HandleKey(event); }, true);
+}
+
+void InputRouter::BeforeNextKeys(std::function<void()> step)
+{
+    beforeKeys_.push_back(std::move(step));
 }
 
 void InputRouter::Dispatch()
 {
     frame = {};
-    for (const auto& event : std::exchange(queue_, {}))
-        World::Guard(event);
+    for (const auto& step : std::exchange(beforeKeys_, {}))
+        World::Guard(step);
+    // A key that no control took is read by the frame's components, which may move the focus with it (Tab to the
+    // next field). What the player typed after it waits for the next frame, so that it reaches the new field.
+    std::size_t next = 0;
+    while (next < queue_.size()) {
+        const Queued& event = queue_[next++];
+        const std::size_t keysBefore = frame.keysDown.size();
+        World::Guard(event.handle);
+        if (event.isKey && frame.keysDown.size() > keysBefore && !keyTaken_)
+            break;
+    }
+    queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(next));
 }
 
 void InputRouter::HandlePress()
@@ -170,7 +186,8 @@ void InputRouter::HandleKey(const KeyEvent& event)
 {
     frame.keysDown.insert(event.key == Qt::Key_Enter ? Qt::Key_Return : event.key);
     Selectable* focused = focus && focus->IsUsable() ? focus.Get() : nullptr;
-    if (focused && focused->OnKey(event))
+    keyTaken_ = focused && focused->OnKey(event);
+    if (keyTaken_)
         return;
 
     if (const std::optional<Vec2> direction = DirectionOf(event.key)) {

@@ -28,6 +28,8 @@ public:
 
     /// Once per frame, before the components.
     void Dispatch();
+    /// Runs the step at the start of the next frame's input.
+    void BeforeNextKeys(std::function<void()> step);
 
     /// What the player did in this frame.
     struct Frame {
@@ -50,7 +52,13 @@ private:
     void HandleKey(const KeyEvent& event);
     void Send(const Ref<Object>& object, Callback callback, Vec2 delta = {}) const;
 
-    std::vector<std::function<void()>> queue_;
+    struct Queued {
+        std::function<void()> handle;
+        bool isKey = false;
+    };
+    std::vector<Queued> queue_;
+    std::vector<std::function<void()>> beforeKeys_;
+    bool keyTaken_ = false;
     Vec2 pressedAt_;
     Ref<Object> pressed_;
     Ref<Object> draggable_;

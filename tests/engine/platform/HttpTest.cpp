@@ -25,6 +25,13 @@ FakeWebServer::Answer RedirectTo(const QString& location)
 
 class HttpTest : public testing::Test {
 protected:
+    // A request that goes lets its reply go in a later turn of the event loop, which a test must give it.
+    ~HttpTest() override
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     FakeWebServer web;
     QTemporaryDir folder;
     const QString path = folder.filePath("videos/0.mp4");

@@ -122,6 +122,37 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit)
     EXPECT_EQ(field->text, "xy日c");
 }
 
+/// Moves the focus on Tab from a component's frame, as the forms do.
+class TabToSecond : public Component {
+public:
+    Ref<InputField> second;
+
+private:
+    void Update() override
+    {
+        if (Input::KeyWentDown(Qt::Key_Tab)) {
+            second->Activate();
+            Focus::Set(second.Get(), true);
+        }
+    }
+};
+
+TEST_F(ControlsTest, WhatIsTypedAfterATabInTheSameFrameReachesTheNextField)
+{
+    const auto first = Field(page, "First", "First");
+    const auto second = Field(page, "Second", "Second");
+    page.Add<TabToSecond>()->second = second;
+    player.Tap("First");
+
+    for (const KeyEvent& event : {KeyEvent{.key = Qt::Key_A, .text = "a"}, KeyEvent{.key = Qt::Key_Tab},
+                                  KeyEvent{.key = Qt::Key_B, .text = "b"}, KeyEvent{.key = Qt::Key_C, .text = "c"}})
+        engine.input.Key(event);
+    player.RunFrame();
+    player.RunFrame();
+    EXPECT_EQ(first->text, "a");
+    EXPECT_EQ(second->text, "bc");
+}
+
 TEST_F(ControlsTest, ANumberFieldTakesDigitsOfAnyScriptAndNothingElse)
 {
     const auto field = Field(page, "Limit", "Players").DigitsOnly();
