@@ -17,6 +17,9 @@ void Timer::Start()
 
 void Timer::StartTimer(int time)
 {
+    // A countdown stopped in the frame in which it ran out left no time behind, and the next one would end at once.
+    if (remaingTime <= 0)
+        remaingTime = 1;
     Run(GameCountdown(float(time)));
     if (!std::exchange(isSoundStarted, true))
         Run(timerSound());

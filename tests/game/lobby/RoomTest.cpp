@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Screen.h"
 #include "game/session/ClientManager.h"
+#include "game/session/Timer.h"
 
 namespace skyvale {
 namespace {
@@ -95,6 +96,15 @@ TEST_F(Room, LeavingTakesTheCountdownAndItsQuestionAlong)
     EXPECT_FALSE(player->Sees("WaitMore"));
     EXPECT_FALSE(player->Sees("Settings"));
     EXPECT_TRUE(player->Sees("OpenChat"));
+
+    // Leaving in the very frame in which the time ran out.
+    ASSERT_TRUE(player->RunUntil([] { return Timer::Instance->remaingTime <= 0; }));
+    player->Tap("Back");
+    player->Tap("Submit");
+    HostRoom(*player, "Crew");
+    player->Run(1);
+    EXPECT_EQ(player->WaitFor("CountdownText").text, "1");
+    EXPECT_FALSE(player->Sees("WaitMore"));
 }
 
 TEST_F(Room, ALostServerLeadsBackToTheFormOnceItCanBeReached)
