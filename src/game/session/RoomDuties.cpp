@@ -1,5 +1,6 @@
 // What the master does for the room besides asking questions.
 
+#include "engine/core/Log.h"
 #include "game/Services.h"
 #include "game/lobby/LobbyManager2.h"
 #include "game/lobby/chat/ChatManager.h"
@@ -57,14 +58,16 @@ void ServerManager::AskAllClientsToShowAd()
     clientNetworkView.Call("ShowInGameAds", Target::All);
 }
 
-void ServerManager::PlayerGoingToBackground(const QString& nickname)
+void ServerManager::PlayerGoingToBackground(const QString& nickname, const net::Player& sender)
 {
     // Only one check is remembered, and one that is forgotten would throw out a player who has answered.
     if (!Services::Rooms().IsMasterClient() || checkPlayerActiveIEnum.IsRunning())
         return;
-    const std::vector<net::Player> members = Services::Rooms().Players();
-    if (const auto member = std::ranges::find(members, nickname, &net::Player::nickname); member != members.end())
-        checkPlayerActiveIEnum = Run(CheckPlayerActive(*member));
+    // Anyone else could have a member thrown out whose device is merely slow to answer.
+    if (sender.nickname != nickname)
+        return Log::Warning("Dropped ", sender.nickname, "'s word that ", nickname, " is going away");
+    awayPlayer_ = sender.userId;
+    checkPlayerActiveIEnum = Run(CheckPlayerActive(sender));
 }
 
 Sequence ServerManager::CheckPlayerActive(net::Player member)
@@ -75,9 +78,11 @@ Sequence ServerManager::CheckPlayerActive(net::Player member)
     Services::Rooms().CloseConnection(member);
 }
 
-void ServerManager::PlayerIsActiveNow(const QString& /*nickname*/)
+void ServerManager::PlayerIsActiveNow(const QString& nickname, const net::Player& sender)
 {
-    checkPlayerActiveIEnum.Stop();
+    // Only the member who is being checked can say that it is back.
+    if (sender.userId == awayPlayer_ && sender.nickname == nickname)
+        checkPlayerActiveIEnum.Stop();
 }
 
 Sequence ServerManager::CloseConnectionOf(net::Player member)

@@ -11,6 +11,18 @@
 #include <algorithm>
 
 namespace skyvale {
+namespace {
+
+/// A member speaks for itself alone, or it could take another's place on the leaderboard and in the report.
+bool IsSentBy(const QString& name, const net::Player& sender)
+{
+    if (name == sender.nickname)
+        return true;
+    Log::Warning("Dropped the score of ", name, ", which ", sender.nickname, " sent");
+    return false;
+}
+
+} // namespace
 
 void ServerManager::RequestQuizScoreFromClients()
 {
@@ -62,7 +74,7 @@ void ServerManager::ReceiveClientScore(const QString& json, const net::Player& s
     if (!collectingScores_ || !sentScore_.Add(sender))
         return;
     ++m_TotalPlayersScoreSubmitted;
-    if (const auto entry = FromJson<LeaderboardData>(json))
+    if (const auto entry = FromJson<LeaderboardData>(json); entry && IsSentBy(entry->playerName, sender))
         ClientLeaderboard::Instance->AddLeaderboardDataList(*entry);
     FinishCollecting();
 }
@@ -73,7 +85,7 @@ void ServerManager::ReceiveFinalScoreFromClient(const QString& json, const net::
         return;
     // A record that is dropped has still been sent: there is no other to wait for.
     ++m_TotalFinalPlayersScoreSubmitted;
-    if (const auto record = FromJson<Players>(json))
+    if (const auto record = FromJson<Players>(json); record && IsSentBy(record->name, sender))
         KeepFinalRecord(*record);
     FinishCollecting();
 }

@@ -124,8 +124,8 @@ private:
     // The room's own affairs: RoomDuties.cpp
     void SendClientRemainingTime();
     void SendClientRoomName(const QString& nickname);
-    void PlayerGoingToBackground(const QString& nickname);
-    void PlayerIsActiveNow(const QString& nickname);
+    void PlayerGoingToBackground(const QString& nickname, const net::Player& sender);
+    void PlayerIsActiveNow(const QString& nickname, const net::Player& sender);
     Sequence CheckPlayerActive(net::Player member);
     Sequence PlayClosingBonus(int questionsAsked);
     Sequence PlayBonusRound();
@@ -137,6 +137,8 @@ private:
     /// What the master does next. There is never more than one, so no question is asked on top of another.
     SequenceHandle nextStep_;
     SequenceHandle checkPlayerActiveIEnum;
+    /// The member whom that check is about.
+    QString awayPlayer_;
 
     RollCall finishedQuestion_;
     RollCall finishedBonus_;

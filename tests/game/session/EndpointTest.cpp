@@ -78,6 +78,25 @@ TEST_F(Endpoint, ShowsNoMoreEntriesThanRows)
     EXPECT_EQ(Standings(*player).size(), 4);
 }
 
+/// What the scene's controls may call, though nothing in the game does.
+TEST_F(Endpoint, ItsSpareOperationsStillWork)
+{
+    Loop().LoadFromJsonForNetwork();
+    const Quiz builtIn = FromJson<Quiz>(Files::BuiltInText("TextData/Question")).value();
+    EXPECT_EQ(Loop().allQuiz.questionList.size(), builtIn.questionList.size());
+    EXPECT_NE(Loop().allQuiz.questionList.size(), quiz.questionList.size());
+
+    Host();
+    Start();
+    ClientLeaderboard::Instance->AddLeaderboardDataList({"Ann", 20});
+    ClientLeaderboard::Instance->ShowCurrentLeaderbaord();
+    EXPECT_THAT(Standings(*player), ElementsAre("Ann 20"));
+
+    const Ref<Object> stars = Scenes::Root().AddChild("Stars");
+    Client().Run(Client().HideStarScreen(stars));
+    EXPECT_NEAR(Await([&] { return !stars->IsActive(); }), 2, Moment);
+}
+
 TEST_F(Endpoint, EscapeQuitsOnlyFromTheQuizAndNotWhileTyping)
 {
     Host();

@@ -106,6 +106,12 @@ TEST_F(RoundLoop, TheLeaderboardAndTheReportSurviveAnAwkwardLastRecord)
          [](ScriptedMember& last) { last.TellLoops("ReceiveFinalScoreFromClient", {QString("{")}); },
          {"Ann 0"}},
         {"never sent", [](ScriptedMember& last) { last.client.LeaveRoom(); }, {"Ann 0"}},
+        {"in another's name",
+         [](ScriptedMember& last) {
+             last.record.name = "Cem";
+             last.SendFinalRecord();
+         },
+         {"Ann 0"}},
         {"after the question's own reset",
          [this](ScriptedMember& last) {
              player->Run(23);
@@ -292,6 +298,27 @@ TEST_F(RoundLoop, ClosesTheConnectionOfAMemberWhoStaysSilentInTheBackground)
     ben.onCall = {};
     ben.TellLoops("PlayerGoingToBackground", {QString("Ben")});
     EXPECT_NEAR(Await([] { return Rooms().PlayerCount() == 1; }), 6, 2 * Moment);
+}
+
+TEST_F(RoundLoop, NoMemberSpeaksForAnother)
+{
+    Host();
+    ScriptedMember& ben = Admit("Ben");
+    ScriptedMember& cem = Admit("Cem");
+    ben.sendsScores = false;
+    Loop().ShowInGameLeaderboard(0);
+    ben.TellLoops("ReceiveClientScore", {ToJson(LeaderboardData{"Cem", 99})});
+    player->Run(Moment);
+    EXPECT_THAT(ben.Leaderboards(), ElementsAre(ElementsAre("Ann 0", "Cem 0")));
+
+    // Cem never answers the check, so only his own word, or none, can see him out.
+    ben.TellLoops("PlayerGoingToBackground", {QString("Cem")});
+    player->Run(8);
+    EXPECT_EQ(Rooms().PlayerCount(), 3);
+    cem.TellLoops("PlayerGoingToBackground", {QString("Cem")});
+    player->Run(Moment);
+    ben.TellLoops("PlayerIsActiveNow", {QString("Ben")});
+    EXPECT_NEAR(Await([] { return Rooms().PlayerCount() == 2; }), 6, 2 * Moment);
 }
 
 } // namespace
