@@ -112,11 +112,6 @@ void KeepScreenAwake()
         state.system.keepScreenAwake();
 }
 
-bool KeepsScreenAwake()
-{
-    return state.keepsScreenAwake;
-}
-
 bool HasMicrophonePermission()
 {
     return state.system.hasMicrophonePermission();

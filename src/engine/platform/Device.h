@@ -51,7 +51,6 @@ void Share(const QImage& picture, const QString& name, const QString& message, c
 
 /// From now on the screen does not sleep.
 void KeepScreenAwake();
-bool KeepsScreenAwake();
 
 /// A desktop has no such permission to withhold. The answer to a request is not awaited.
 bool HasMicrophonePermission();

@@ -94,7 +94,15 @@ public:
 
     ~Transfer() { Abort(); }
 
-    void Abort() { End(HttpFailure::Network, "The request was aborted"); }
+    /// Only the request's owner calls this, never one of the reply's signals, so the reply can stop at once. Left
+    /// to the event loop, it would still be streaming when a program ends, and Qt then loses track of its parts.
+    void Abort()
+    {
+        QPointer<QNetworkReply> reply = reply_;
+        End(HttpFailure::Network, "The request was aborted");
+        if (reply)
+            reply->abort();
+    }
 
     bool done = false;
     float progress = 0;
