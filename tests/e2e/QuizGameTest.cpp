@@ -60,7 +60,8 @@ protected:
     void Gather(const QStringList& names, int speed, const QStringList& russian = {})
     {
         for (const QString& name : names)
-            seats.emplace_back(name, DriverProcess::Settings{.server = server->Url(), .speed = speed});
+            seats.emplace_back(name,
+                               DriverProcess::Settings{.server = server->Url(), .speed = speed, .options = options});
         for (Seat& seat : seats) {
             DownloadContent(seat.device);
             if (russian.contains(seat.name))
@@ -82,6 +83,8 @@ protected:
 
     QTemporaryDir content;
     std::optional<ServerProcess> server;
+    /// Given to every device that `Gather` seats.
+    QStringList options;
     std::list<Seat> seats;
 };
 
@@ -205,6 +208,69 @@ INSTANTIATE_TEST_SUITE_P(InEachPhase, MasterKilled,
                          Values(Phase::StartWait, Phase::Question, Phase::BetweenQuestions, Phase::LastQuestion,
                                 Phase::ReportSent),
                          PhaseName);
+
+enum class Fault { MemberKilled, MemberFrozen, ServerStopped, ReportsDown };
+
+class Trouble : public QuizGame, public WithParamInterface<Fault> {};
+
+/// Something goes wrong while Ann, Ben and Cem are at the first question. Campaigns and reports come from a server of
+/// their own, so that it can fail while the room goes on.
+TEST_P(Trouble, LeavesTheOthersAFinishedGameOrAClearMessage)
+{
+    const Fault fault = GetParam();
+    Serve(2, false);
+    std::optional<ServerProcess> reports(ServerProcess::Settings{.content = content.path()});
+    options = {"--content", reports->Url().toString()};
+    Gather({"Ann", "Ben", "Cem"}, 8);
+    DriverProcess& ann = Master();
+    DriverProcess& ben = std::next(seats.begin())->device;
+    DriverProcess& cem = seats.back().device;
+    StartGame(ann);
+    ben.WaitFor("QuestionText");
+
+    switch (fault) {
+    case Fault::MemberKilled: ben.Kill(); break;
+    case Fault::MemberFrozen: ben.Freeze(); break;
+    case Fault::ServerStopped:
+        server->Stop();
+        for (Player* player : {&ann, &ben, &cem})
+            player->WaitFor("RoomConnectionLostPopup/Page/Content/Card/BackToStart");
+        server.emplace(ServerProcess::Settings{.content = content.path(), .port = server->Url().port()});
+        ann.Tap("BackToStart");
+        WaitForIdleScreen(ann);
+        return;
+    case Fault::ReportsDown: reports->Stop(); break;
+    }
+
+    std::vector<Player*> survivors{&ann, &cem};
+    if (fault == Fault::ReportsDown)
+        survivors.push_back(&ben);
+    PlayToGameOver(survivors);
+    EXPECT_EQ(Standings(ann), Standings(cem));
+
+    if (fault == Fault::ReportsDown) {
+        // The master keeps the report and sends it once it starts again with the server back.
+        EXPECT_TRUE(reports->Reports().isEmpty());
+        reports.emplace(ServerProcess::Settings{.content = content.path(), .port = QUrl(options[1]).port()});
+        ann.Relaunch();
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !reports->Reports().isEmpty(); }));
+    const GeneralStatReport report =
+        FromJson<GeneralStatReport>(QString::fromUtf8(reports->Reports().value(0))).value();
+    EXPECT_EQ(report.numOfUsers, fault == Fault::ReportsDown ? 3 : 2);
+    for (const UserStatReport& user : report.users)
+        EXPECT_EQ(user.answerList.size(), 2u) << user.userName.toStdString();
+    EXPECT_EQ(reports->Reports().size(), 1);
+}
+
+std::string FaultName(const TestParamInfo<Fault>& fault)
+{
+    return std::array{"MemberKilled", "MemberFrozen", "ServerStopped", "ReportsDown"}.at(int(fault.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringAGame, Trouble,
+                         Values(Fault::MemberKilled, Fault::MemberFrozen, Fault::ServerStopped, Fault::ReportsDown),
+                         FaultName);
 
 enum class Takers { LonePlayer, OneOfTwo, Everyone };
 
