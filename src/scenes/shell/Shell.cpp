@@ -43,14 +43,16 @@ Object* RowOf(const Object& text)
     return Runs(*holder, Row) || holder->Parent()->Find<Container>() ? holder : nullptr;
 }
 
-/// A text that moves to the right edge in Arabic takes along the letter, tick or rank that it follows.
+/// A text that moves to the right edge in Arabic takes along the letter, tick or rank that it follows. A row that is
+/// one cell of a grid changes sides in the grid too, so that the first answer stands at the top right.
 void MirrorRowOf(Label& text)
 {
     Object* row = text.Owner().tag == FlipAlignmentTag ? RowOf(text.Owner()) : nullptr;
     if (!row)
         return;
     row->Visit([&](Object& part) {
-        if (&part != row && !part.Find<Mirror>())
+        const bool isCell = &part == row && part.Parent()->Find<GridLayout>();
+        if ((&part != row || isCell) && !part.Find<Mirror>())
             part.Add<Mirror>().text = text;
     });
 }

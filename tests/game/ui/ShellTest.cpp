@@ -59,6 +59,11 @@ TEST_F(ShellTest, TheMainRoadFitsInArabicInBothOrientationsAndEndsWithAShare)
     Inspect("QuestionText");
     EXPECT_GT(player->WaitFor("A/alpha").rect[0], player->WaitFor("A/AnswerText").rect[0])
         << "the letter leads its answer";
+    player->Do("resize 1280 720");
+    player->Run(0.3f);
+    EXPECT_GT(player->WaitFor("A").rect[0], player->WaitFor("B").rect[0]) << "the first answer stands at the right";
+    EXPECT_GT(player->WaitFor("A/alpha").rect[0], player->WaitFor("A/AnswerText").rect[0]);
+    player->Do("resize 720 1280");
     PlayToGameOver({&*player});
     Inspect("NewGame");
     player->WaitUntil("the report", [this] { return !PostedReports().isEmpty(); });
