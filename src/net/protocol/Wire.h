@@ -32,6 +32,9 @@ std::string_view Clip(std::string_view text, std::size_t maxBytes);
 
 class Writer {
 public:
+    /// Most messages fit, and growing a byte at a time would allocate several times for each.
+    Writer() { bytes_.reserve(128); }
+
     template <class Field, class... Limits>
     Writer& operator()(const Field& field, Limits... limits)
     {
