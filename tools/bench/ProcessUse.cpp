@@ -1,7 +1,10 @@
 #include "bench/ProcessUse.h"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace skyvale {
@@ -23,6 +26,22 @@ double ResidentKiB(qint64 process)
             return size;
     }
     throw std::runtime_error("Cannot read a process's memory");
+}
+
+double UserMicroseconds(qint64 process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in parentheses may hold blanks; the user time is the twelfth field after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped)
+        fields >> field;
+    double ticks = 0;
+    if (!(fields >> ticks))
+        throw std::runtime_error("Cannot read a process's CPU time");
+    return ticks * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 } // namespace skyvale

@@ -151,10 +151,13 @@ try {
     Crowd crowd(server.Url());
     crowd.FillRooms();
     const double cpuBefore = CpuMicroseconds(server.Id());
+    const double userBefore = UserMicroseconds(server.Id());
     for ([[maybe_unused]] auto once : state)
         crowd.Play();
     state.counters["delivered"] = crowd.delivered;
     state.counters["cpu_us_per_delivery"] = (CpuMicroseconds(server.Id()) - cpuBefore) / crowd.delivered;
+    // Most of the rest is the kernel's work on the sockets, which a relay can hardly avoid.
+    state.counters["user_us_per_delivery"] = (UserMicroseconds(server.Id()) - userBefore) / crowd.delivered;
     state.counters["KiB_per_connection"] = (ResidentKiB(server.Id()) - idle) / (RoomCount * RoomSize);
     state.counters["idle_MiB"] = idle / 1024;
 } catch (const std::exception& fault) {
