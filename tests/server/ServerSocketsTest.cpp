@@ -176,6 +176,8 @@ TEST_F(ServerSockets, AGameThatStopsPumpingLosesItsSeatAfterTheKeepAlive)
 TEST_F(ServerSockets, AClientGivesUpOnASilentServer)
 {
     Device& ann = Enter("Ann", "Quiz", true);
+    // Zero would stop every process of the group, the test runner too.
+    ASSERT_GT(server.Id(), 0);
     kill(static_cast<pid_t>(server.Id()), SIGSTOP);
     EXPECT_TRUE(Until([&] { return !ann.client.IsConnected(); }));
     kill(static_cast<pid_t>(server.Id()), SIGCONT);
