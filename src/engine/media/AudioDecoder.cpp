@@ -44,7 +44,7 @@ public:
     Decoding(QObject& home, const QByteArray& bytes, const QString& name, std::function<void(Pcm)> done)
         : QObject(&home), name_(name), done_(std::move(done))
     {
-        stall_.callOnTimeout(this, [this] { Fail("the decoder gives no answer"); });
+        stall_.callOnTimeout(this, [this] { Stalled(); });
         if (!file_.open() || file_.write(bytes) != bytes.size() || !file_.flush())
             Fail(file_.errorString());
         else if (!CanBeOpened(Source()))
@@ -58,6 +58,8 @@ private:
 
     void Start(const QAudioFormat& format, void (Decoding::*onBuffer)())
     {
+        format_ = format;
+        onBuffer_ = onBuffer;
         QAudioDecoder* decoder = &decoder_.emplace();
         connect(decoder, &QAudioDecoder::bufferReady, this, onBuffer);
         connect(decoder, &QAudioDecoder::finished, this, &Decoding::End);
@@ -84,6 +86,15 @@ private:
         pcm_.samples.insert(pcm_.samples.end(), samples, samples + buffer.sampleCount());
         if (pcm_.Frames() > MaxFrames)
             Fail("it is too long");
+    }
+
+    /// Now and then Qt's decoder falls silent before its first buffer, and a fresh one decodes the same sound.
+    void Stalled()
+    {
+        if (!pcm_.samples.empty() || std::exchange(restarted_, true))
+            return Fail("the decoder gives no answer");
+        Log::Warning("The decoder gave no answer for the sound ", name_, "; starting it again");
+        Start(format_, onBuffer_);
     }
 
     void End()
@@ -116,6 +127,9 @@ private:
     QTemporaryFile file_;
     QTimer stall_;
     std::optional<QAudioDecoder> decoder_;
+    QAudioFormat format_;
+    void (Decoding::*onBuffer_)() = nullptr;
+    bool restarted_ = false;
 };
 
 } // namespace
