@@ -64,7 +64,7 @@ Node Page(Node view)
 
 SpreadParts Spread(Node view)
 {
-    const Node spread = view.Child("Spread").Fill({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin});
+    const Node spread = view.Child(SpreadName).Fill({Theme::Margin, Theme::Margin, Theme::TopBar, Theme::Margin});
     const SpreadParts parts{spread.Column().Gather(Alignment::MiddleCenter).Child("First"), spread.Child("Second")};
     for (const Node& half : {parts.first, parts.second})
         half.Column().Gather(Alignment::MiddleCenter);

@@ -32,6 +32,8 @@ Node OpaqueView(Node parent, const QString& name);
 /// A centred column for the contents of a view, clear of the corner buttons. It scrolls when the window is too low.
 Node Page(Node view);
 
+/// The name of the object that holds a spread's two halves.
+inline const QString SpreadName = "Spread";
 /// Two columns that fill a view below the top bar: one above the other in an upright window, side by side in a wide
 /// one, where there is too little height for both.
 struct SpreadParts {

@@ -57,6 +57,18 @@ void MirrorRowOf(Label& text)
     });
 }
 
+/// In a wide window a page stands in two halves side by side, and in Arabic the first of them is read first, at the
+/// right. A page whose texts all stand in the middle keeps its halves where they are.
+void MirrorSpread(Object& spread)
+{
+    const std::vector<Label*> texts = spread.FindAllBelow<Label>();
+    const auto turns = std::ranges::find(texts, FlipAlignmentTag, [](const Label* text) { return text->Owner().tag; });
+    if (turns == texts.end())
+        return;
+    for (Object* half : spread.Children())
+        half->Add<Mirror>().text = **turns;
+}
+
 } // namespace
 
 void ListArabicTexts(const GameScene& scene)
@@ -72,6 +84,10 @@ void ListArabicTexts(const GameScene& scene)
     });
     for (Label* text : scene.root->FindAllBelow<Label>())
         MirrorRowOf(*text);
+    scene.root->Visit([](Object& object) {
+        if (object.name == SpreadName)
+            MirrorSpread(object);
+    });
 }
 
 void WireSharing(const GameScene& scene)

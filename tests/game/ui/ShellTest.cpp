@@ -44,6 +44,10 @@ TEST_F(ShellTest, TheMainRoadFitsInArabicInBothOrientationsAndEndsWithAShare)
     Inspect("Play");
     Press({"Play"});
     Inspect("NameField");
+    player->Do("resize 1280 720");
+    player->Run(0.3f);
+    EXPECT_GT(player->WaitFor("NameField").rect[0], player->WaitFor("Consent").rect[0]) << "the form is read first";
+    player->Do("resize 720 1280");
     Press({"OpenPrivacy"});
     Inspect("PrivacyText");
     Press({"ClosePrivacy", "Back"});
