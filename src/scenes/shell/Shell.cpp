@@ -65,8 +65,10 @@ void MirrorSpread(Object& spread)
     const auto turns = std::ranges::find(texts, FlipAlignmentTag, [](const Label* text) { return text->Owner().tag; });
     if (turns == texts.end())
         return;
+    // A half that already changes sides with a row of its own would otherwise change back.
     for (Object* half : spread.Children())
-        half->Add<Mirror>().text = **turns;
+        if (!half->Find<Mirror>())
+            half->Add<Mirror>().text = **turns;
 }
 
 } // namespace
