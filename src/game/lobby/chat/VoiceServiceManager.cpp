@@ -62,6 +62,10 @@ void VoiceServiceManager::Awake()
     if (m_Instance == this)
         return;
     Log::Warning("There may be more than one VoiceServiceManager: the newest takes over");
+    // One kept from an earlier scene has nobody left to serve, since a scene's holders take the instance after its
+    // own manager woke. Left alive, every reload would add another.
+    if (m_Instance && m_Instance->Owner().Parent() == &Scenes::Stage())
+        m_Instance->Owner().Destroy();
     ReassignVoiceInstance();
 }
 

@@ -126,7 +126,9 @@ TEST_F(VoiceChat, WorksAgainAfterTheSceneIsRestarted)
     EXPECT_THROW(first->Login("Ann"), std::logic_error);
     VoiceChatManager::Instance->MicBtnClick(true);
     ASSERT_TRUE(player->RunUntil([&] { return first != &Service(); }));
-    EXPECT_TRUE(first);
+    player->RunFrame();
+    EXPECT_FALSE(first) << "The manager of the scene before stays behind";
+    EXPECT_EQ(Scenes::Stage().FindAllBelow<VoiceServiceManager>().size(), 1);
 
     WaitForIdleScreen(*player);
     Register(*player, "Ann");
