@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <map>
+#include <mutex>
 
 namespace skyvale::VoiceArchive {
 namespace {
@@ -35,6 +36,21 @@ std::vector<ArchiveEntry> ClipFiles(const QByteArray& bytes)
     return files;
 }
 
+/// The lists of the archive read last. Every scene load reads its language's archive again, and decoding each clip
+/// once spares that time, and the few bytes that the system's sound decoder loses with every sound it opens.
+struct LastRead {
+    std::mutex lock;
+    QByteArray bytes;
+    float maxSeconds = 0;
+    VoiceLists lists;
+};
+
+LastRead& Last()
+{
+    static LastRead last;
+    return last;
+}
+
 } // namespace
 
 QString Address(const QString& campaignLink, const QString& language)
@@ -53,6 +69,12 @@ bool IsValid(const QByteArray& bytes)
 
 std::optional<VoiceLists> Read(const QByteArray& bytes, float maxSeconds)
 {
+    LastRead& last = Last();
+    {
+        const std::scoped_lock lock(last.lock);
+        if (!bytes.isEmpty() && bytes == last.bytes && maxSeconds == last.maxSeconds)
+            return last.lists;
+    }
     const std::vector<ArchiveEntry> files = ClipFiles(bytes);
     if (files.empty())
         return std::nullopt;
@@ -69,6 +91,10 @@ std::optional<VoiceLists> Read(const QByteArray& bytes, float maxSeconds)
             (lists.*ListOf(file)).push_back(*clip);
         }
     }
+    const std::scoped_lock lock(last.lock);
+    last.bytes = bytes;
+    last.maxSeconds = maxSeconds;
+    last.lists = lists;
     return lists;
 }
 

@@ -59,5 +59,20 @@ TEST(VoiceArchive, StopsDecodingAtItsLimit)
     EXPECT_THAT(FileNames(lists->startGameVoices), ElementsAre("1.wav", "2.wav"));
 }
 
+TEST(VoiceArchive, AnArchiveReadAgainKeepsTheClipsItDecoded)
+{
+    const QByteArray archive = Zip({{"VoicesHolder/startGameVoices/1.wav", Tones::Wav(440, 0.1f)}});
+    const auto first = VoiceArchive::Read(archive);
+    const auto again = VoiceArchive::Read(archive);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(again->startGameVoices, first->startGameVoices);
+
+    // Under another limit other clips may be left out, so it is read afresh.
+    const auto longer = VoiceArchive::Read(archive, 5);
+    ASSERT_TRUE(longer);
+    EXPECT_NE(longer->startGameVoices, first->startGameVoices);
+    EXPECT_THAT(FileNames(longer->startGameVoices), ElementsAre("1.wav"));
+}
+
 } // namespace
 } // namespace skyvale
