@@ -70,13 +70,15 @@ TEST_F(AudioSourceTest, IsSilentWhileDisabledAndStartsOverWhenEnabled)
 
 TEST_F(AudioSourceTest, TheBuiltInMusicReachesTheSpeaker)
 {
+    const LogSpy log;
     const SoundDevices devices;
 
     source.clip = AudioClip::BuiltIn("sounds/music.ogg");
     source.Play();
 
-    EXPECT_TRUE(
-        Eventually([&] { return std::ranges::any_of(devices->Heard(), [](int heard) { return heard > 1000; }); }));
+    EXPECT_TRUE(Eventually([&] {
+        return std::ranges::any_of(devices->Heard(), [](int heard) { return heard > 1000; });
+    })) << log.lines.join('\n').toStdString();
 }
 
 } // namespace
