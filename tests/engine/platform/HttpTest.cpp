@@ -25,11 +25,14 @@ FakeWebServer::Answer RedirectTo(const QString& location)
 
 class HttpTest : public testing::Test {
 protected:
-    // A request that goes lets its reply go in a later turn of the event loop, which a test must give it.
+    // A request that goes lets its reply go in a later turn of the event loop, which a test must give it. An aborted
+    // reply also has parts in Qt's own network thread, which go a few turns later, so a loaded machine needs longer.
     ~HttpTest() override
     {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QDeadlineTimer settled(100); !settled.hasExpired(); QThread::msleep(1)) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     FakeWebServer web;
