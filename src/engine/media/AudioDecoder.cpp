@@ -47,24 +47,42 @@ public:
         stall_.callOnTimeout(this, [this] { Stalled(); });
         if (!file_.open() || file_.write(bytes) != bytes.size() || !file_.flush())
             Fail(file_.errorString());
-        else if (!CanBeOpened(Source()))
-            Fail("it is damaged");
         else
-            Start({}, &Decoding::Probe);
+            Begin();
     }
 
 private:
     QUrl Source() const { return QUrl::fromLocalFile(file_.fileName()); }
 
+    void Begin()
+    {
+        pcm_ = {};
+        if (!CanBeOpened(Source()))
+            return Retry("it is damaged");
+        Start({}, &Decoding::Probe);
+    }
+
+    /// Now and then, on a busy machine, Qt's decoder falls silent, fails or ends empty on a sound that a fresh one
+    /// decodes whole. So a sound gets one more try, whatever went wrong.
+    void Retry(const QString& reason)
+    {
+        if (std::exchange(restarted_, true))
+            return Fail(reason);
+        Log::Warning("Decoding the sound ", name_, " failed, so it is tried once more: ", reason);
+        if (decoder_)
+            decoder_->disconnect(this);
+        stall_.stop();
+        // This may be inside one of the decoder's signals, so the decoder goes later.
+        QTimer::singleShot(0, this, [this] { Begin(); });
+    }
+
     void Start(const QAudioFormat& format, void (Decoding::*onBuffer)())
     {
-        format_ = format;
-        onBuffer_ = onBuffer;
         QAudioDecoder* decoder = &decoder_.emplace();
         connect(decoder, &QAudioDecoder::bufferReady, this, onBuffer);
         connect(decoder, &QAudioDecoder::finished, this, &Decoding::End);
         connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-                [this] { Fail(decoder_->errorString()); });
+                [this] { Retry(decoder_->errorString()); });
         stall_.start(StallLimit);
         decoder->setAudioFormat(format);
         decoder->setSource(Source());
@@ -88,19 +106,14 @@ private:
             Fail("it is too long");
     }
 
-    /// Now and then Qt's decoder falls silent before its first buffer, and a fresh one decodes the same sound.
-    void Stalled()
-    {
-        if (!pcm_.samples.empty() || std::exchange(restarted_, true))
-            return Fail("the decoder gives no answer");
-        Log::Warning("The decoder gave no answer for the sound ", name_, "; starting it again");
-        Start(format_, onBuffer_);
-    }
+    void Stalled() { Retry("the decoder gives no answer"); }
 
     void End()
     {
+        if (pcm_.samples.empty())
+            return Retry("it holds no sound");
         pcm_.samples.shrink_to_fit();
-        pcm_.samples.empty() ? Fail("it holds no sound") : Deliver(std::move(pcm_));
+        Deliver(std::move(pcm_));
     }
 
     void Fail(const QString& reason)
@@ -127,8 +140,6 @@ private:
     QTemporaryFile file_;
     QTimer stall_;
     std::optional<QAudioDecoder> decoder_;
-    QAudioFormat format_;
-    void (Decoding::*onBuffer_)() = nullptr;
     bool restarted_ = false;
 };
 
