@@ -66,6 +66,8 @@ private:
     /// decodes whole. So a sound gets one more try, whatever went wrong.
     void Retry(const QString& reason)
     {
+        if (!done_)
+            return;
         if (std::exchange(restarted_, true))
             return Fail(reason);
         Log::Warning("Decoding the sound ", name_, " failed, so it is tried once more: ", reason);
