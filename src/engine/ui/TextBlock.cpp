@@ -89,6 +89,8 @@ void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
     QString text = whole.plain.mid(start, length);
     const int prefix = Shaping::IsShaped(text) ? 1 : 0;
     const bool rightToLeft = prefix == 0 && text.isRightToLeft();
+    // Qt would order such a paragraph by itself, but the game's own ordering is the one all its texts go by.
+    const bool reorders = prefix == 0 && Shaping::HasRightToLeftLetters(text);
     if (prefix > 0)
         text.prepend(LeftToRightOverride);
 
@@ -103,6 +105,7 @@ void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
     }
     layout->setFormats(formats);
 
+    double width = extent_.width();
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(style_.width + WidthSlack);
@@ -113,26 +116,122 @@ void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
 
         lineStarts_.push_back(start + first);
         splitsAWord_ = splitsAWord_ || (end < text.size() && text[end - 1].isLetter() && text[end].isLetter());
-        extent_.setSize({std::max(extent_.width(), line.naturalTextWidth()), extent_.height() + size * LineHeight});
+        width = std::max(width, line.naturalTextWidth());
+        extent_.setHeight(extent_.height() + size * LineHeight);
     }
     layout->endLayout();
+
+    if (reorders) {
+        AddDisplayLines(whole, start, *layout, rightToLeft);
+    } else {
+        extent_.setWidth(width);
+        paragraphs_.push_back({std::move(layout), prefix});
+    }
 
     if (style_.alignByDirection && rightToLeft)
         extent_.setWidth(std::max<double>(extent_.width(), style_.width));
     extent_.moveLeft((style_.width - extent_.width()) * style_.align);
-    paragraphs_.push_back({std::move(layout), prefix});
+}
+
+void TextBlock::AddDisplayLines(const MarkedUpText& whole, int start, const QTextLayout& measured, bool rightToLeft)
+{
+    const Shaping::Paragraph ordered(measured.text(), rightToLeft);
+    QTextOption options = measured.textOption();
+    options.setWrapMode(QTextOption::NoWrap);
+    options.setTextDirection(Qt::LeftToRight);
+    for (int k = 0; k < measured.lineCount(); ++k) {
+        const QTextLine cut = measured.lineAt(k);
+        Shaping::DrawnLine drawn = ordered.Line(cut.textStart(), cut.textStart() + cut.textLength());
+
+        auto layout = std::make_unique<QTextLayout>(LeftToRightOverride + drawn.text, measured.font());
+        layout->setTextOption(options);
+        layout->setCacheEnabled(true);
+        // A span of markup follows its letters wherever the line puts them.
+        QList<QTextLayout::FormatRange> formats;
+        for (const MarkedUpText::Span& span : whole.spans) {
+            for (int at = 0; at < std::ssize(drawn.source); ++at) {
+                const int letter = start + drawn.source[at];
+                if (letter < span.start || letter >= span.start + span.length)
+                    continue;
+                if (!formats.isEmpty() && formats.back().start + formats.back().length == at + 1 &&
+                    formats.back().format == FormatOf(span))
+                    ++formats.back().length;
+                else
+                    formats.append({at + 1, 1, FormatOf(span)});
+            }
+        }
+        layout->setFormats(formats);
+
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLineWidth(style_.width + WidthSlack);
+        line.setPosition({0, cut.y() + cut.ascent() - line.ascent()});
+        layout->endLayout();
+        extent_.setWidth(std::max(extent_.width(), line.naturalTextWidth()));
+        std::vector<int> drawnAt(std::size_t(cut.textLength()), -1);
+        for (int at = 0; at < std::ssize(drawn.source); ++at)
+            drawnAt[std::size_t(drawn.source[at] - cut.textStart())] = at;
+        paragraphs_.push_back(
+            {std::move(layout), 1, true, cut.textStart(), std::move(drawnAt), std::move(drawn.fromTheRight)});
+    }
+}
+
+float TextBlock::DrawnCaretX(const Paragraph& line, int index) const
+{
+    const QTextLine drawn = line.layout->lineAt(0);
+    const int length = int(line.drawnAt.size());
+    // A caret before a letter stands at the side where reading enters it; one after it, where reading leaves it.
+    const auto side = [&](int unit, bool before) {
+        const int at = line.drawnAt[std::size_t(unit)];
+        const bool right = line.fromTheRight[std::size_t(at)] == before;
+        return float(drawn.cursorToX(at + (right ? 1 : 0) + line.prefix));
+    };
+    index -= line.firstUnit;
+    for (int unit = std::max(index, 0); unit < length; ++unit)
+        if (line.drawnAt[std::size_t(unit)] >= 0)
+            return side(unit, true);
+    for (int unit = std::min(index, length) - 1; unit >= 0; --unit)
+        if (line.drawnAt[std::size_t(unit)] >= 0)
+            return side(unit, false);
+    return float(drawn.cursorToX(line.prefix));
 }
 
 float TextBlock::CaretX(int index) const
 {
     const Paragraph& first = paragraphs_.front();
+    if (first.reordered)
+        return DrawnCaretX(first, index);
     return float(first.layout->lineAt(0).cursorToX(index + first.prefix));
 }
 
 int TextBlock::IndexAt(float x) const
 {
     const Paragraph& first = paragraphs_.front();
-    return std::max(first.layout->lineAt(0).xToCursor(x) - first.prefix, 0);
+    if (!first.reordered)
+        return std::max(first.layout->lineAt(0).xToCursor(x) - first.prefix, 0);
+    // Runs that read from the right and from the left stand side by side, so the nearest caret place is looked for.
+    const int end = first.firstUnit + int(first.drawnAt.size());
+    int nearest = first.firstUnit;
+    for (int index = nearest + 1; index <= end; ++index)
+        if (std::abs(DrawnCaretX(first, index) - x) < std::abs(DrawnCaretX(first, nearest) - x))
+            nearest = index;
+    return nearest;
+}
+
+QStringList TextBlock::DrawnLines() const
+{
+    QStringList lines;
+    for (const Paragraph& paragraph : paragraphs_) {
+        for (int k = 0; k < paragraph.layout->lineCount(); ++k) {
+            const QTextLine line = paragraph.layout->lineAt(k);
+            const int start = std::max(line.textStart(), paragraph.prefix);
+            // The override that keeps a line in display order is not drawn.
+            lines << paragraph.layout->text()
+                         .mid(start, line.textStart() + line.textLength() - start)
+                         .remove(LeftToRightOverride);
+        }
+    }
+    return lines;
 }
 
 void TextBlock::Paint(QPainter& painter, QPointF topLeft, const QColor& color) const

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,8 @@ class QPainter;
 class QTextLayout;
 
 namespace skyvale {
+
+struct MarkedUpText;
 
 struct TextStyle {
     QString font;
@@ -40,6 +43,8 @@ public:
     const std::vector<int>& LineStarts() const { return lineStarts_; }
     /// Whether some word was too long for a line.
     bool SplitsAWord() const { return splitsAWord_; }
+    /// Each line as it is drawn from left to right, without its markup.
+    QStringList DrawnLines() const;
 
     /// Caret places, for a text of one line without markup.
     float CaretX(int index) const;
@@ -48,13 +53,23 @@ public:
     void Paint(QPainter& painter, QPointF topLeft, const QColor& color) const;
 
 private:
+    /// A paragraph that is drawn as it stands, or one line of a paragraph that was put into display order here.
     struct Paragraph {
         std::unique_ptr<QTextLayout> layout;
         /// Characters put before the text to fix its direction.
         int prefix = 0;
+        /// A line in display order knows, for each letter from `firstUnit` on in reading order, where it is drawn (-1
+        /// for a mark that is not), and for each drawn one whether it reads from the right.
+        bool reordered = false;
+        int firstUnit = 0;
+        std::vector<int> drawnAt;
+        std::vector<bool> fromTheRight;
     };
 
-    void AddParagraph(const struct MarkedUpText& whole, int start, int length);
+    void AddParagraph(const MarkedUpText& whole, int start, int length);
+    /// Puts each line of a paragraph in reading order into the order in which it is drawn.
+    void AddDisplayLines(const MarkedUpText& whole, int start, const QTextLayout& measured, bool rightToLeft);
+    float DrawnCaretX(const Paragraph& line, int index) const;
 
     QString text_;
     TextStyle style_;

@@ -2,6 +2,8 @@
 
 #include "ArabicStage.h"
 #include "engine/platform/Files.h"
+#include "game/lobby/chat/ChatLines.h"
+#include "support/Bidi.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -116,6 +118,63 @@ TEST_F(LineBreakingTest, EveryArabicTextOfTheSampleTakesTheSameLinesShaped)
             const std::size_t lines = label->LineStarts().size();
             Broken(text, width);
             EXPECT_EQ(label->LineStarts().size(), lines) << text.toStdString() << " in " << width;
+        }
+    }
+}
+
+// Software messages as translators write them: commands, quotes, brackets, placeholders, numbers and addresses in the
+// middle of Arabic sentences.
+const QStringList MixedSentences{
+    "معتمدات غير مستوفاة. جرب 'apt --fix-broken install' بدون أسماء حزم",
+    "يمكنك استخدام apt-get update لتحديث قائمة الحزم قبل التثبيت",
+    "تعذر فهم الكيان (&#234; كمثال) في السطر 12 من الملف",
+    "في 99% من الحالات يكفي أن تعيد تشغيل الجهاز",
+    "الخيار %s غير معروف، راجع الدليل بكتابة man skyvale",
+    "أرسل تقريرك إلى support@example.org قبل الساعة 10:30 يوم 2026-12-31",
+    "اكتمل التنزيل: 3.5 ميغابايت من أصل 12 (29%) حتى الآن",
+    "راجع التذكرة #4521 والتذكرة #17 في المتتبع",
+    "اضغط \"Save changes\" ثم [Exit] للخروج من المحرر",
+    "نفذ الأمر sudo apt install --reinstall skyvale-server thoroughly ثم أعد التشغيل",
+    "الإصدار v2.10.3-beta متاح الآن، والإصدار 2.9 لم يعد مدعوما",
+};
+
+/// Where the label breaks `text` in reading order, in a box `width` wide.
+std::vector<int> BreaksOf(Widget<UiText>& label, const QString& text, float width)
+{
+    label.Width(width)->text = text;
+    return label->LineStarts();
+}
+
+TEST_F(LineBreakingTest, EveryLineIsOrderedAsTheWholeParagraphReadsIt)
+{
+    for (const QString& text : MixedSentences) {
+        const float whole = WidthOf(text);
+        for (const float share : {1.05f, 0.75f, 0.55f, 0.4f, 0.28f}) {
+            const float width = std::round(whole * share);
+            const std::vector<int> breaks = BreaksOf(label, text, width);
+            const QStringList expected = Bidi::ExpectedLines(text, breaks);
+            // The label's own ordering, as in the chat and in what players type, and the twins' pass.
+            EXPECT_EQ(Bidi::Trimmed(label->Block()->DrawnLines()), expected) << text.toStdString() << " in " << width;
+            Broken(text, width);
+            EXPECT_EQ(Bidi::Trimmed(label->Block()->DrawnLines()), expected) << text.toStdString() << " in " << width;
+        }
+    }
+}
+
+// A batch reads from the right when its first line does, and a Russian line in it must not turn word by word.
+TEST_F(LineBreakingTest, AChatBatchInTwoScriptsIsOrderedAsOneParagraph)
+{
+    const QString batch =
+        BatchLine({"Лена", "سارة"}, {"Привет всем, я готова начать игру прямо сейчас", "أنا مستعدة أيضا لنبدأ"});
+    const QString reversed =
+        BatchLine({"سارة", "Лена"}, {"أنا مستعدة أيضا لنبدأ", "Привет всем, я готова начать игру прямо сейчас"});
+    for (const QString& text : {batch, reversed}) {
+        for (const float width : {180.f, 260.f, 400.f}) {
+            const std::vector<int> breaks = BreaksOf(label, text, width);
+            ASSERT_GT(breaks.size(), 1u);
+            EXPECT_EQ(Bidi::Trimmed(label->Block()->DrawnLines()),
+                      Bidi::ExpectedLines(text, breaks, text.isRightToLeft()))
+                << text.toStdString() << " in " << width;
         }
     }
 }

@@ -8,18 +8,18 @@
 namespace skyvale {
 namespace {
 
-constexpr QChar RightToLeftMark(0x200F);
 constexpr QChar LeftToRightOverride(0x202D);
 
 /// One line of a right-to-left paragraph, which it remains even when it holds nothing but Latin words.
-QString InDisplayOrder(const QString& line)
+QString InDisplayOrder(const Shaping::Paragraph& paragraph, qsizetype start, qsizetype end)
 {
-    const QString shaped = Shaping::ShapeArabic(RightToLeftMark + line, true).trimmed();
+    const QString shaped = paragraph.Line(start, end).text.trimmed();
     // Without a joined letter to go by, the label would take the line for one in reading order and turn it again.
     return shaped.isEmpty() || Shaping::IsShaped(shaped) ? shaped : LeftToRightOverride + shaped;
 }
 
-/// Lines are cut in reading order and only then turned, so that Latin words on both sides of a break keep their order.
+/// Each paragraph is read as a whole before it is cut where the label breaks it, so that a word, number or mark at
+/// the end of a line reads the way it does in the whole sentence.
 QStringList DisplayLines(const QString& text, const std::vector<int>& lineStarts)
 {
     QStringList lines;
@@ -27,9 +27,11 @@ QStringList DisplayLines(const QString& text, const std::vector<int>& lineStarts
     for (const QString& paragraph : text.split(u'\n')) {
         const qsizetype end = start + paragraph.size();
         if (Shaping::HasRightToLeftLetters(paragraph)) {
+            const Shaping::Paragraph ordered(paragraph, true);
+            const qsizetype first = start;
             for (auto next = std::ranges::upper_bound(lineStarts, start); start < end; ++next) {
                 const qsizetype cut = next == lineStarts.end() ? end : std::min<qsizetype>(*next, end);
-                lines << InDisplayOrder(text.mid(start, cut - start));
+                lines << InDisplayOrder(ordered, start - first, cut - first);
                 start = cut;
             }
         } else {
