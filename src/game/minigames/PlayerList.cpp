@@ -11,10 +11,29 @@ namespace {
 
 enum Column { Name, Email, Mobile, Score, Date, Time, ColumnCount };
 
-/// A form's field holds one line, so an entry does too; a break that got into one anyway becomes a space.
+/// Whether a spreadsheet that opens the list would run the field as a formula, as it would a mobile number "+44…".
+/// A field that begins with an apostrophe counts too: only then can reading tell the guard from the player's own.
+bool NeedsGuard(QStringView field)
+{
+    return !field.isEmpty() && QStringView(u"=+-@\t'").contains(field.front());
+}
+
+/// A list that an older game wrote holds "'Tis" as it was typed, so only an apostrophe that stands where a guard
+/// would stand is taken off.
+QString Unguarded(QString field)
+{
+    if (field.startsWith('\'') && NeedsGuard(QStringView(field).sliced(1)))
+        field.remove(0, 1);
+    return field;
+}
+
+/// A form's field holds one line, so an entry does too; a break that got into one anyway becomes a space, and a
+/// carriage return never leads a field as written. The apostrophe makes a spreadsheet show the field as text.
 QString Quoted(QString field)
 {
     field.replace('\r', ' ').replace('\n', ' ');
+    if (NeedsGuard(field))
+        field.prepend('\'');
     return field.contains(',') || field.contains('"') ? '"' + field.replace('"', "\"\"") + '"' : field;
 }
 
@@ -32,7 +51,7 @@ QStringList FieldsOf(const QString& line)
     QStringList fields;
     // The comma in front lets an empty first field be found like any other.
     for (const QRegularExpressionMatch& match : field.globalMatch(',' + line))
-        fields << (match.hasCaptured(1) ? match.captured(1).replace("\"\"", "\"") : match.captured(2));
+        fields << Unguarded(match.hasCaptured(1) ? match.captured(1).replace("\"\"", "\"") : match.captured(2));
     return fields;
 }
 

@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The card game's list of players: comma-separated lines, one for each e-mail address. These functions work on the
-// file's bytes, so that a line they have no business with stays exactly as it was.
+// The card game's list of players: comma-separated lines, one for each e-mail address. A name, address or mobile
+// number that a spreadsheet would run as a formula is written with an apostrophe in front, and read without it.
+// These functions work on the file's bytes, so that a line they have no business with stays exactly as it was.
 
 namespace skyvale {
 

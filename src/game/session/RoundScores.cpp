@@ -90,13 +90,11 @@ void ServerManager::ReceiveFinalScoreFromClient(const QString& json, const net::
     FinishCollecting();
 }
 
+/// The nickname alone tells players apart: members of one family may well have registered with the same address.
 void ServerManager::KeepFinalRecord(const Players& record)
 {
-    const auto isSamePlayer = [&](const Players& kept) {
-        return kept.name == record.name || kept.email == record.email;
-    };
-    if (std::ranges::any_of(playersList, isSamePlayer))
-        return Log::Warning("Dropped the final record of ", record.name, ": its name or e-mail address is taken");
+    if (std::ranges::find(playersList, record.name, &Players::name) != playersList.end())
+        return Log::Warning("Dropped the final record of ", record.name, ": its name is taken");
     playersList.push_back(record);
     ClientLeaderboard::Instance->AddLeaderboardDataList({record.name, record.score});
 }

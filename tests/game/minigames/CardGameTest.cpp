@@ -157,6 +157,24 @@ TEST_F(CardGame, EveryResultIsSavedAndEveryPlayerOnce)
     EXPECT_EQ(FileText("Leaderboard.txt"), "Lee, Ann@3\nAnn Lee@1\n");
 }
 
+TEST_F(CardGame, WhatAPlayerTypesIsNeverRunAsAFormulaAndTheReturningPlayerIsFound)
+{
+    for (const int pairs : {2, 1}) {
+        player->Tap("CardGame");
+        player->Fill("NameField", "=1+1");
+        player->Fill("EmailField", "-ann@example.org");
+        player->Fill("MobileField", "+447700900123");
+        player->Tap("StartCards");
+        Match(pairs);
+        player->Run(30);
+        player->Tap("Done");
+    }
+
+    const QStringList lines = FileText("MemoryPlayers.csv").split('\n');
+    EXPECT_THAT(lines, ElementsAre(Header.trimmed(), _, ""));
+    EXPECT_TRUE(lines.value(1).startsWith("'=1+1,'-ann@example.org,'+447700900123,2,")) << lines.value(1).toStdString();
+}
+
 TEST_F(CardGame, SavingCopesWithMissingAndUnwritableFiles)
 {
     player->Tap("CardGame");

@@ -81,5 +81,54 @@ TEST(PlayerList, FieldsAreQuotedOnlyWhenTheyNeedItAndAreFoundAgain)
     EXPECT_EQ(WithPlayer(list, player), list);
 }
 
+TEST(PlayerList, AFieldThatASpreadsheetWouldRunIsWrittenAsTextAndFoundAgain)
+{
+    const struct {
+        QString typed;
+        QByteArray written;
+    } cases[] = {
+        {"+447700900123", "'+447700900123"},
+        {"=1+1", "'=1+1"},
+        {"-a@b.co", "'-a@b.co"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"=A1,B1", "\"'=A1,B1\""},
+        // Or reading could not tell it from a guard.
+        {"'Tis", "''Tis"},
+        {"''", "'''"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const auto& [typed, written] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        const QByteArray fields = written + ',' + written + ',' + written;
+        const QByteArray list = WithPlayer({}, {typed, typed, typed, 7, "D", "T"});
+        EXPECT_EQ(list.toStdString(), (Header + fields + ",7,D,T\n").toStdString());
+        EXPECT_EQ(WithPlayer(list, {typed, typed, typed, 9, "D", "T"}).toStdString(),
+                  (Header + fields + ",9,D,T\n").toStdString());
+    }
+    // A break has become a space by then, with which no formula begins.
+    EXPECT_TRUE(WithPlayer({}, {"\r=1", "a@b.co", "555", 7, "D", "T"}).endsWith("\n =1,a@b.co,555,7,D,T\n"));
+}
+
+TEST(PlayerList, ALineFromBeforeTheGuardIsFoundByTheAddressAsItWasTyped)
+{
+    const struct {
+        QByteArray stored;
+        QString email;
+        QByteArray written;
+    } cases[] = {
+        {"-a@b.co", "-a@b.co", "'-a@b.co"},
+        {"'a@b.co", "'a@b.co", "''a@b.co"},
+        {"\"'a,b@c.co\"", "'a,b@c.co", "\"''a,b@c.co\""},
+    };
+    for (const auto& [stored, email, written] : cases) {
+        SCOPED_TRACE(email.toStdString());
+        EXPECT_EQ(
+            WithPlayer(Header + "Old," + stored + ",+44,3,d,t\n", {"Ann", email, "555", 7, "D", "T"}).toStdString(),
+            (Header + "Ann," + written + ",555,7,D,T\n").toStdString());
+    }
+}
+
 } // namespace
 } // namespace skyvale

@@ -96,12 +96,6 @@ TEST_F(RoundLoop, TheLeaderboardAndTheReportSurviveAnAwkwardLastRecord)
         QStringList standings;
     };
     const Case cases[] = {
-        {"a duplicate",
-         [](ScriptedMember& last) {
-             last.record.email = "ann@example.org";
-             last.SendFinalRecord();
-         },
-         {"Ann 0"}},
         {"unreadable",
          [](ScriptedMember& last) { last.TellLoops("ReceiveFinalScoreFromClient", {QString("{")}); },
          {"Ann 0"}},
@@ -137,6 +131,35 @@ TEST_F(RoundLoop, TheLeaderboardAndTheReportSurviveAnAwkwardLastRecord)
         EXPECT_EQ(Standings(*player), each.standings);
         EXPECT_EQ(Report().numOfUsers, each.standings.size());
     }
+}
+
+TEST_F(RoundLoop, PlayersWhoShareAnAddressAreAllKeptButATakenNicknameIsNot)
+{
+    Loop().maxNumberOfQuestionsToAsk = 1;
+    Host();
+    // Ann's brothers registered with the family's address, which is hers too.
+    ScriptedMember& ben = Admit("Ben");
+    ScriptedMember& cem = Admit("Cem");
+    // A nickname carries the member's user id, so a second "Ann" can only be one who lies about it.
+    ScriptedMember& other = Admit("Ann");
+    ben.record = {.name = "Ben", .score = 40, .email = "ann@example.org"};
+    cem.record = {.name = "Cem", .score = 60, .email = "ann@example.org"};
+    other.record = {.name = "Ann", .score = 80, .email = "other@example.org"};
+    Start();
+    AwaitGameOver();
+
+    const QStringList standings{"Cem 60", "Ben 40", "Ann 0"};
+    EXPECT_EQ(Standings(*player), standings);
+    EXPECT_THAT(ben.Leaderboards(), ElementsAre(standings));
+    const GeneralStatReport report = Report();
+    QStringList users;
+    for (const UserStatReport& user : report.users)
+        users << Concat(user.userName, " ", user.email, " ", user.placeInLeaderboard);
+    EXPECT_THAT(users, ElementsAre("Ann ann@example.org 3", "Ben ann@example.org 2", "Cem ann@example.org 1"));
+    QStringList leaderboard;
+    for (const UserScoreData& entry : report.leaderboard)
+        leaderboard << Concat(entry.userName, " ", entry.score);
+    EXPECT_EQ(leaderboard, standings);
 }
 
 TEST_F(RoundLoop, AMasterWhoGivesUpWaitingForARecordReportsUnlessItsSuccessorWill)
