@@ -75,10 +75,10 @@ void Lobby::Leave(Player& player)
         rooms_.erase(name);
 }
 
-void Lobby::Change(Room& room, const rooms::RoomChange& change)
+void Lobby::Change(const Player& sender, const rooms::RoomChange& change)
 {
-    room.Change(change);
-    changed_.insert(room.Name());
+    if (sender.room->Change(sender, change))
+        changed_.insert(sender.room->Name());
 }
 
 void Lobby::Flush()

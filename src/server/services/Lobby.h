@@ -19,7 +19,8 @@ public:
     void Create(Player& player, rooms::RoomSettings settings);
     void Join(Player& player, const std::string& name);
     void Leave(Player& player);
-    void Change(Room& room, const rooms::RoomChange& change);
+    /// From a member of one of these rooms.
+    void Change(const Player& sender, const rooms::RoomChange& change);
 
     void Flush();
 
