@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+namespace skyvale::net::protocol::rooms {
+
+void PrintTo(const Statistics& counts, std::ostream* out)
+{
+    *out << counts.roomCount << " rooms, " << counts.playerCount << " players";
+}
+
+} // namespace skyvale::net::protocol::rooms
+
 namespace skyvale::server {
 namespace {
 
@@ -166,6 +175,49 @@ TEST(RoomService, AFullLobbyRefusesAnotherRoomAndStillListsAll)
     EXPECT_EQ(std::get<rooms::EntryFailed>(latecomer.heard).code, rooms::Failure::LobbyFull);
     ask(latecomer, rooms::JoinLobby{});
     EXPECT_EQ(std::get<rooms::LobbyJoined>(latecomer.heard).rooms.size(), rooms::MaxRoomsPerLobby);
+}
+
+TEST(RoomService, EveryWatcherIsLeftWithTheTrueCounts)
+{
+    /// Here the test says when a round of lobby notices goes out.
+    struct Watcher : Peer {
+        void Send(Message message) override
+        {
+            const rooms::Notice notice = net::protocol::Decode<rooms::Notice>(*message).value();
+            if (const auto* counts = std::get_if<rooms::Statistics>(&notice))
+                heard.push_back(*counts);
+        }
+        void SendPerishable(Message message) override { Send(std::move(message)); }
+        void Drop(CloseCode, std::string_view) override {}
+        void Charge(int) override {}
+        std::vector<rooms::Statistics> heard;
+    };
+    Services services({});
+    const auto open = [&](Peer& peer, std::initializer_list<rooms::Request> requests) {
+        std::unique_ptr<Session> session = services.Find(rooms::Path)->Open(peer);
+        for (const rooms::Request& request : requests)
+            session->Receive(net::protocol::Encode<rooms::Request>(request).value());
+        return session;
+    };
+    const rooms::Hello counting{.gameVersion = "1", .wantsStatistics = true};
+    Watcher ann, ben, cy;
+
+    std::unique_ptr<Session> annSession = open(ann, {counting, rooms::JoinLobby{}});
+    services.Flush();
+    // Ben comes as Ann goes, so the counts end where they were before him.
+    std::unique_ptr<Session> benSession = open(ben, {counting, rooms::JoinLobby{}});
+    annSession.reset();
+    services.Flush();
+    EXPECT_THAT(ann.heard, ElementsAre(rooms::Statistics{0, 1}));
+    EXPECT_THAT(ben.heard, ElementsAre(rooms::Statistics{0, 1}));
+
+    // Back in the lobby while another makes a room: all are told the new counts once.
+    benSession->Receive(net::protocol::Encode<rooms::Request>(rooms::LeaveLobby{}).value());
+    benSession->Receive(net::protocol::Encode<rooms::Request>(rooms::JoinLobby{}).value());
+    const std::unique_ptr<Session> cySession = open(cy, {counting, rooms::CreateRoom{{"Quiz"}}});
+    services.Flush();
+    EXPECT_THAT(ben.heard, ElementsAre(rooms::Statistics{0, 1}, rooms::Statistics{1, 2}));
+    EXPECT_THAT(cy.heard, IsEmpty());
 }
 
 TEST(Outbox, ABacklogLosesOldPerishableMessagesAndKeepsTheRestInOrder)
