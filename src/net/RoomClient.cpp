@@ -18,11 +18,16 @@ std::optional<std::string> Encode(const wire::Request& request)
     return protocol::Encode<wire::Request>(request);
 }
 
-/// Applies a change here as well, so that the caller sees it before the server confirms it.
-bool Change(std::optional<Room>& room, Connection& connection, const wire::RoomChange& change)
+/// Applies a change here as well, so that the caller sees it before the server confirms it. What the server would
+/// ignore is refused here, or this device would believe in a room that nobody else sees.
+bool Change(std::optional<Room>& room, bool isMaster, Connection& connection, const wire::RoomChange& change)
 {
     if (!room)
         return false;
+    if (change.NeedsMaster() && !isMaster) {
+        Log::Warning("Only the master may open or show the room ", room->name, " or change what it lists");
+        return false;
+    }
     Room changed = *room;
     Apply(change, changed);
     if (changed.properties.size() > wire::MaxProperties || !connection.Send(Encode(change))) {
@@ -174,22 +179,22 @@ bool RoomClient::LeaveRoom()
 
 bool RoomClient::SetRoomOpen(bool open)
 {
-    return Change(room_, connection_, {.open = open});
+    return Change(room_, IsMasterClient(), connection_, {.open = open});
 }
 
 bool RoomClient::SetRoomVisible(bool visible)
 {
-    return Change(room_, connection_, {.visible = visible});
+    return Change(room_, IsMasterClient(), connection_, {.visible = visible});
 }
 
 bool RoomClient::SetRoomProperties(const Properties& properties)
 {
-    return Change(room_, connection_, {.properties = ToWire(properties)});
+    return Change(room_, IsMasterClient(), connection_, {.properties = ToWire(properties)});
 }
 
 bool RoomClient::SetListedKeys(const QStringList& keys)
 {
-    return Change(room_, connection_, {.listedKeys = ToWire(keys)});
+    return Change(room_, IsMasterClient(), connection_, {.listedKeys = ToWire(keys)});
 }
 
 bool RoomClient::Call(int viewId, const QString& method, Target target, std::vector<Value> arguments)

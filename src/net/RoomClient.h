@@ -70,7 +70,7 @@ public:
     /// `InRoom` clears at once. Rooms keep no seats for absent players, so this is also how to leave as inactive.
     bool LeaveRoom();
 
-    /// Any member may change the room. `CurrentRoom` shows the change at once.
+    /// Any member may close or hide the room; the rest is for the master only. `CurrentRoom` shows the change at once.
     bool SetRoomOpen(bool open);
     bool SetRoomVisible(bool visible);
     /// Adds to the properties, replacing those with the same keys.

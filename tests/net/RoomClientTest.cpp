@@ -123,6 +123,24 @@ TEST_F(Rooms, TheLobbyFollowsTheRoomsAndShowsOnlyListedProperties)
     EXPECT_THAT(cy.rooms, IsEmpty());
 }
 
+TEST_F(Rooms, AMemberCanOnlyCloseOrHideTheRoomUntilItIsTheMaster)
+{
+    FillRoom();
+    ann.client.SetRoomOpen(false);
+    PumpAll();
+    EXPECT_FALSE(ben.client.SetRoomOpen(true) || ben.client.SetRoomVisible(true) ||
+                 ben.client.SetRoomProperties({{"RN", "Ben's"}}) || ben.client.SetListedKeys({"RN"}));
+    EXPECT_FALSE(ben.client.CurrentRoom()->isOpen);
+    EXPECT_THAT(ben.client.CurrentRoom()->properties, IsEmpty());
+    EXPECT_TRUE(ben.client.SetRoomVisible(false));
+
+    ann.client.LeaveRoom();
+    ben.Pump();
+    EXPECT_TRUE(ben.client.SetRoomOpen(true) && ben.client.SetRoomVisible(true));
+    cy.Pump();
+    EXPECT_TRUE(cy.client.CurrentRoom()->isOpen && cy.client.CurrentRoom()->isVisible);
+}
+
 TEST_F(Rooms, RoomsThatWentWhileAwayAreReportedAsRemoved)
 {
     ann.Host("Old");

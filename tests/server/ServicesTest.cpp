@@ -5,6 +5,17 @@
 #include "support/ScriptedPlayer.h"
 #include "support/Testing.h"
 
+#include <algorithm>
+
+namespace skyvale::net::protocol::rooms {
+
+void PrintTo(const Statistics& counts, std::ostream* out)
+{
+    *out << counts.roomCount << " rooms, " << counts.playerCount << " players";
+}
+
+} // namespace skyvale::net::protocol::rooms
+
 namespace skyvale::server {
 namespace {
 
@@ -17,7 +28,20 @@ struct Rogue {
     Rogue(MemoryNetwork& network, std::initializer_list<rooms::Request> requests) : dialer(network)
     {
         for (const rooms::Request& request : requests)
-            link->Send(net::protocol::Encode<rooms::Request>(request).value());
+            Send(request);
+    }
+
+    void Send(const rooms::Request& request) { link->Send(net::protocol::Encode<rooms::Request>(request).value()); }
+
+    /// How many of the notices since this was last asked were of that kind.
+    template <class Notice>
+    std::size_t Heard()
+    {
+        std::deque<std::string> inbox;
+        link->Poll(inbox);
+        return static_cast<std::size_t>(std::ranges::count_if(inbox, [](const std::string& bytes) {
+            return std::holds_alternative<Notice>(net::protocol::Decode<rooms::Notice>(bytes).value());
+        }));
     }
 
     QString WhyDropped()
@@ -51,18 +75,66 @@ TEST(RoomService, OutsidersReachNoRoomAndMembersCannotActAsMaster)
     EXPECT_FALSE(ann.calls[0].fromMaster);
 }
 
-TEST(RoomService, PropertiesCannotPileUp)
+TEST(RoomService, AnyMemberClosesOrHidesItsRoomButOnlyTheMasterOpensShowsOrRelabelsIt)
 {
     MemoryNetwork network;
     ScriptedPlayer ann(network, "Ann");
+    ScriptedPlayer wes(network, "Wes");
     ann.Host("Quiz");
+    ann.client.SetRoomProperties({{"RN", "Quiz"}});
+    ann.client.SetListedKeys({"RN"});
     Rogue eve(network, {Hello, rooms::JoinRoom{"Quiz"}});
-    for (int key = 0; key < 20; ++key) {
-        const rooms::RoomChange change{.properties = {{std::to_string(key), key}}};
-        eve.link->Send(net::protocol::Encode<rooms::Request>(change).value());
-    }
-    ann.Pump();
+    wes.WatchLobby();
+    eve.Heard<rooms::RoomChange>();
+    const auto made = [&](const rooms::RoomChange& change) {
+        eve.Send(change);
+        ann.Pump();
+        wes.Pump();
+        return eve.Heard<rooms::RoomChange>() == 1;
+    };
+    const auto room = [&] { return *ann.client.CurrentRoom(); };
+    const net::Properties listed{{"RN", "Quiz"}};
+
+    // Not even slipped in with a close.
+    for (const rooms::RoomChange& change : {rooms::RoomChange{.properties = {{"RN", "Free pizza"}}},
+                                            rooms::RoomChange{.listedKeys = std::vector<std::string>{}},
+                                            rooms::RoomChange{.open = false, .properties = {{"campaign", 2}}}})
+        EXPECT_FALSE(made(change));
+    EXPECT_EQ(room().properties, listed);
+    EXPECT_EQ(room().listedKeys, QStringList{"RN"});
+    EXPECT_TRUE(room().isOpen);
+    EXPECT_EQ(wes.rooms.at("Quiz").properties, listed);
+
+    // As the member who fills a room does, and as the game's start does.
+    EXPECT_TRUE(made({.open = false}));
+    EXPECT_TRUE(made({.visible = false}));
+    EXPECT_FALSE(room().isOpen || room().isVisible);
+    EXPECT_THAT(wes.rooms, IsEmpty());
+
+    // Strangers would walk into a game that has started.
+    EXPECT_FALSE(made({.open = true}));
+    EXPECT_FALSE(made({.visible = true}));
+    EXPECT_FALSE(room().isOpen || room().isVisible);
+    EXPECT_THAT(wes.rooms, IsEmpty());
+
+    ann.client.LeaveRoom();
+    EXPECT_TRUE(made({.open = true, .visible = true, .properties = {{"RN", "Eve's"}}}));
+    EXPECT_EQ(wes.rooms.at("Quiz").properties, (net::Properties{{"RN", "Eve's"}}));
+    EXPECT_EQ(eve.WhyDropped(), "");
+}
+
+TEST(RoomService, PropertiesCannotPileUp)
+{
+    MemoryNetwork network;
+    Rogue eve(network, {Hello, rooms::CreateRoom{{"Quiz"}}});
+    for (int key = 0; key < 20; ++key)
+        eve.Send(rooms::RoomChange{.properties = {{std::to_string(key), key}}});
+    ScriptedPlayer ann(network, "Ann");
+    ASSERT_TRUE(ann.Join("Quiz"));
     EXPECT_EQ(ann.client.CurrentRoom()->properties.size(), rooms::MaxProperties);
+    eve.link.reset();
+    ann.Pump();
+    ASSERT_TRUE(ann.client.IsMasterClient());
     EXPECT_FALSE(ann.client.SetRoomProperties({{"more", 1}}));
     EXPECT_TRUE(ScriptedPlayer(network, "Ben").Join("Quiz"));
 }
@@ -103,6 +175,49 @@ TEST(RoomService, AFullLobbyRefusesAnotherRoomAndStillListsAll)
     EXPECT_EQ(std::get<rooms::EntryFailed>(latecomer.heard).code, rooms::Failure::LobbyFull);
     ask(latecomer, rooms::JoinLobby{});
     EXPECT_EQ(std::get<rooms::LobbyJoined>(latecomer.heard).rooms.size(), rooms::MaxRoomsPerLobby);
+}
+
+TEST(RoomService, EveryWatcherIsLeftWithTheTrueCounts)
+{
+    /// Here the test says when a round of lobby notices goes out.
+    struct Watcher : Peer {
+        void Send(Message message) override
+        {
+            const rooms::Notice notice = net::protocol::Decode<rooms::Notice>(*message).value();
+            if (const auto* counts = std::get_if<rooms::Statistics>(&notice))
+                heard.push_back(*counts);
+        }
+        void SendPerishable(Message message) override { Send(std::move(message)); }
+        void Drop(CloseCode, std::string_view) override {}
+        void Charge(int) override {}
+        std::vector<rooms::Statistics> heard;
+    };
+    Services services({});
+    const auto open = [&](Peer& peer, std::initializer_list<rooms::Request> requests) {
+        std::unique_ptr<Session> session = services.Find(rooms::Path)->Open(peer);
+        for (const rooms::Request& request : requests)
+            session->Receive(net::protocol::Encode<rooms::Request>(request).value());
+        return session;
+    };
+    const rooms::Hello counting{.gameVersion = "1", .wantsStatistics = true};
+    Watcher ann, ben, cy;
+
+    std::unique_ptr<Session> annSession = open(ann, {counting, rooms::JoinLobby{}});
+    services.Flush();
+    // Ben comes as Ann goes, so the counts end where they were before him.
+    std::unique_ptr<Session> benSession = open(ben, {counting, rooms::JoinLobby{}});
+    annSession.reset();
+    services.Flush();
+    EXPECT_THAT(ann.heard, ElementsAre(rooms::Statistics{0, 1}));
+    EXPECT_THAT(ben.heard, ElementsAre(rooms::Statistics{0, 1}));
+
+    // Back in the lobby while another makes a room: all are told the new counts once.
+    benSession->Receive(net::protocol::Encode<rooms::Request>(rooms::LeaveLobby{}).value());
+    benSession->Receive(net::protocol::Encode<rooms::Request>(rooms::JoinLobby{}).value());
+    const std::unique_ptr<Session> cySession = open(cy, {counting, rooms::CreateRoom{{"Quiz"}}});
+    services.Flush();
+    EXPECT_THAT(ben.heard, ElementsAre(rooms::Statistics{0, 1}, rooms::Statistics{1, 2}));
+    EXPECT_THAT(cy.heard, IsEmpty());
 }
 
 TEST(Outbox, ABacklogLosesOldPerishableMessagesAndKeepsTheRestInOrder)

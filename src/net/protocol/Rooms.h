@@ -105,6 +105,14 @@ struct RoomChange {
     std::optional<bool> visible;
     Properties properties;
     std::optional<std::vector<std::string>> listedKeys;
+
+    /// Whether only the master may make it. Any member may close or hide the room, because the member who fills it
+    /// closes it; letting anyone open it again would bring strangers into a running quiz.
+    bool NeedsMaster() const
+    {
+        return open == true || visible == true || !properties.empty() || listedKeys.has_value();
+    }
+
     static void Fields(auto& m, auto& io)
     {
         io(m.open)(m.visible)(m.properties, MaxProperties, MaxKey, MaxName)(m.listedKeys, MaxProperties, MaxKey);

@@ -21,7 +21,7 @@ void Lobby::Watch(Player& player)
     watchers_.emplace(player.member.id, &player);
     player.peer.Send(fullList_);
     if (player.wantsStatistics)
-        player.Send(Count());
+        uninformed_.insert(player.member.id);
     player.peer.Charge(static_cast<int>(fullList_->size() / ListBytesPerRequest));
 }
 
@@ -75,20 +75,22 @@ void Lobby::Leave(Player& player)
         rooms_.erase(name);
 }
 
-void Lobby::Change(Room& room, const rooms::RoomChange& change)
+void Lobby::Change(const Player& sender, const rooms::RoomChange& change)
 {
-    room.Change(change);
-    changed_.insert(room.Name());
+    if (sender.room->Change(sender, change))
+        changed_.insert(sender.room->Name());
 }
 
 void Lobby::Flush()
 {
     FlushRoomList();
-    if (std::exchange(statistics_, Count()) == Count())
+    const std::set<rooms::UserId> uninformed = std::exchange(uninformed_, {});
+    const bool changed = std::exchange(statistics_, Count()) != Count();
+    if (!changed && uninformed.empty())
         return;
     const Message message = Pack<rooms::Notice>(statistics_);
     for (const auto& [id, watcher] : watchers_) {
-        if (watcher->wantsStatistics)
+        if (watcher->wantsStatistics && (changed || uninformed.contains(id)))
             watcher->peer.Send(message);
     }
 }

@@ -19,7 +19,8 @@ public:
     void Create(Player& player, rooms::RoomSettings settings);
     void Join(Player& player, const std::string& name);
     void Leave(Player& player);
-    void Change(Room& room, const rooms::RoomChange& change);
+    /// From a member of one of these rooms.
+    void Change(const Player& sender, const rooms::RoomChange& change);
 
     void Flush();
 
@@ -36,6 +37,9 @@ private:
     /// What the watchers were last told.
     std::set<std::string> listed_;
     rooms::Statistics statistics_;
+    /// Watchers who want the counts and have not been told them yet. They hear them with everyone else, so that
+    /// nobody knows figures other than `statistics_`.
+    std::set<rooms::UserId> uninformed_;
     /// Kept until the list changes, so that a crowd of newcomers costs one encoding.
     Message fullList_;
 };

@@ -56,12 +56,14 @@ void Room::AnnounceName(const Player& player) const
     Tell(rooms::MemberRenamed{player.member}, &player);
 }
 
-void Room::Change(const rooms::RoomChange& change)
+bool Room::Change(const Player& sender, const rooms::RoomChange& change)
 {
+    if (change.NeedsMaster() && !IsMaster(sender))
+        return false;
     rooms::Properties properties = change.properties;
     properties.insert(settings_.properties.begin(), settings_.properties.end());
     if (properties.size() > rooms::MaxProperties)
-        return;
+        return false;
     settings_.properties = std::move(properties);
     settings_.open = change.open.value_or(settings_.open);
     settings_.visible = change.visible.value_or(settings_.visible);
@@ -69,6 +71,7 @@ void Room::Change(const rooms::RoomChange& change)
         settings_.listedKeys = *change.listedKeys;
     // The sender hears it too, so that members who changed the same thing at once end up agreeing.
     Tell(change);
+    return true;
 }
 
 void Room::Relay(const Player& sender, rooms::Call call) const

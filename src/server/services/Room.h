@@ -38,7 +38,8 @@ public:
     void Enter(Player& player);
     void Leave(Player& player);
     void AnnounceName(const Player& player) const;
-    void Change(const rooms::RoomChange& change);
+    /// Whether the change was made. One that is not the sender's to make reaches nobody.
+    bool Change(const Player& sender, const rooms::RoomChange& change);
 
     void Relay(const Player& sender, rooms::Call call) const;
     /// These two do nothing unless the master asks.

@@ -101,7 +101,7 @@ public:
     {
         peer_.Charge(LobbyRequestCost);
         if (player_.room)
-            lobby_->Change(*player_.room, change);
+            lobby_->Change(player_, change);
     }
 
     void On(rooms::Call call)

@@ -197,5 +197,17 @@ TEST_F(Matchmaking, ARoomForOneClosesAtOnceButALeftoverLimitClosesNobodyElses)
     EXPECT_TRUE(cleo.Join("Skyvale_Crew"));
 }
 
+TEST_F(Matchmaking, TheJoinerWhoFillsARoomClosesIt)
+{
+    HostRoom(*player, "Pair", 2);
+    player->Tap("Back");
+    player->Tap("Submit");
+    ben.Host("Skyvale_Crew", 2);
+    JoinRoom(*player, "Crew");
+    player->Run(0.2f);
+    EXPECT_FALSE(ben.client.CurrentRoom()->isOpen);
+    EXPECT_FALSE(cleo.Join("Skyvale_Crew"));
+}
+
 } // namespace
 } // namespace skyvale
