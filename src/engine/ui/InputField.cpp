@@ -65,8 +65,12 @@ void EditBox::OnPointerDown(const PointerEvent& event)
 {
     if (!IsUsable())
         return;
+    // A player who comes back to a field comes to finish it, wherever the tap lands: in a field drawn from the right,
+    // the empty part that takes such a tap lies before the text's start. Only a field that is being edited already
+    // takes a tap among its letters as the place for the caret.
+    const bool wasEditing = editing_;
     BeginEditing();
-    MoveCaret(IndexAt(event.position), false);
+    MoveCaret(wasEditing ? IndexAt(event.position) : int(text.size()), false);
 }
 
 void EditBox::OnDrag(const PointerEvent& event)
