@@ -27,6 +27,11 @@ std::string Encode(const rooms::Request& request)
     return net::protocol::Encode<rooms::Request>(request).value();
 }
 
+rooms::Notice Decode(const std::string& notice)
+{
+    return net::protocol::Decode<rooms::Notice>(notice).value();
+}
+
 const std::string Hello = Encode(rooms::Hello{.gameVersion = "1"});
 
 /// As a client frames it, masked with zeros. Only for messages of less than 126 bytes.
@@ -213,6 +218,66 @@ TEST_F(ServerSockets, EachQuietListenerIsPingedThreeSecondsAfterItFellQuiet)
     }));
     for (int listener = 0; listener < Listeners; ++listener)
         EXPECT_THAT(pingedAt[listener] - quietAt[listener], testing::AllOf(testing::Ge(3'000), testing::Le(3'400)));
+}
+
+TEST_F(ServerSockets, AQuickReaderOfABigLobbyIsNeverTakenForASlowOne)
+{
+    // Each room list of this lobby is about 230 KB, so that a dozen of them in line would pass the bound of what may
+    // wait for a peer.
+    constexpr int Rooms = 110;
+    constexpr int Rejoins = 16;
+    rooms::RoomSettings settings{.limit = 4};
+    for (std::size_t key = 0; key < rooms::MaxProperties; ++key) {
+        settings.properties.emplace(std::to_string(key), std::string(250, 'p'));
+        settings.listedKeys.push_back(std::to_string(key));
+    }
+    net::WebSocketDialer dialer;
+    std::vector<std::unique_ptr<net::Link>> hosts;
+    for (int room = 0; room < Rooms; ++room) {
+        settings.name = "Room " + std::to_string(room);
+        hosts.push_back(dialer.Dial(server.Url(), rooms::Path));
+        hosts.back()->Send(Hello);
+        hosts.back()->Send(Encode(rooms::CreateRoom{settings}));
+    }
+    std::deque<std::string> inbox;
+    int seated = 0;
+    ASSERT_TRUE(Until([&] {
+        for (const auto& host : hosts)
+            host->Poll(inbox);
+        for (; !inbox.empty(); inbox.pop_front())
+            seated += std::holds_alternative<rooms::RoomEntered>(Decode(inbox.front()));
+        return seated == Rooms;
+    }));
+
+    const auto reader = dialer.Dial(server.Url(), rooms::Path);
+    reader->Send(Encode(rooms::Hello{.gameVersion = "1", .wantsStatistics = true}));
+    reader->Send(Encode(rooms::JoinLobby{}));
+    for (int again = 0; again < Rejoins; ++again) {
+        reader->Send(Encode(rooms::LeaveLobby{}));
+        reader->Send(Encode(rooms::JoinLobby{}));
+    }
+    int left = 0;
+    std::size_t listed = 0;
+    bool counted = false;
+    std::optional<net::LinkEnd> end;
+    ASSERT_TRUE(Until([&] {
+        end = reader->Poll(inbox);
+        for (; !inbox.empty(); inbox.pop_front()) {
+            const rooms::Notice notice = Decode(inbox.front());
+            if (std::holds_alternative<rooms::LobbyLeft>(notice)) {
+                ++left;
+                listed = 0;
+                counted = false;
+            } else if (const auto* joined = std::get_if<rooms::LobbyJoined>(&notice)) {
+                listed = joined->rooms.size();
+            } else if (std::holds_alternative<rooms::Statistics>(notice)) {
+                counted = listed > 0;
+            }
+        }
+        return end || (left == Rejoins && counted);
+    }));
+    ASSERT_FALSE(end) << qPrintable(end->reason);
+    EXPECT_EQ(listed, std::size_t{Rooms});
 }
 
 TEST_F(ServerSockets, AGameThatStopsPumpingLosesItsSeatAfterTheKeepAlive)

@@ -37,7 +37,7 @@ private:
     std::set<std::string> listed_;
     rooms::Statistics statistics_;
     /// Kept until the list changes, so that a crowd of newcomers costs one encoding.
-    Message fullList_;
+    Snapshot fullList_;
 };
 
 } // namespace skyvale::server

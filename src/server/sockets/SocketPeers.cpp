@@ -97,6 +97,14 @@ public:
         Write();
     }
 
+    void SendSnapshot(Message message) override
+    {
+        if (phase_ != Phase::Open)
+            return;
+        outbox_.AddSnapshot(std::move(message));
+        Write();
+    }
+
     void Charge(int requests) override
     {
         allowance_ -= requests;
