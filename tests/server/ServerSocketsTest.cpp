@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <list>
 
@@ -25,7 +27,29 @@ std::string Encode(const rooms::Request& request)
     return net::protocol::Encode<rooms::Request>(request).value();
 }
 
+rooms::Notice Decode(const std::string& notice)
+{
+    return net::protocol::Decode<rooms::Notice>(notice).value();
+}
+
 const std::string Hello = Encode(rooms::Hello{.gameVersion = "1"});
+
+/// As a client frames it, masked with zeros. Only for messages of less than 126 bytes.
+QByteArray Frame(const std::string& message)
+{
+    return "\x82" + QByteArray(1, char(0x80 | message.size())) + QByteArray(4, 0) + QByteArray::fromStdString(message);
+}
+
+/// Whether the server's frames after its upgrade answer hold a ping. Those of these tests are all short.
+bool HoldsAPing(const QByteArray& received)
+{
+    const qsizetype frames = received.indexOf("\r\n\r\n") + 4;
+    for (qsizetype at = frames; at >= 4 && at + 2 <= received.size(); at += 2 + (received[at + 1] & 0x7F)) {
+        if (static_cast<uchar>(received[at]) == 0x89)
+            return true;
+    }
+    return false;
+}
 
 struct Device : RoomRecorder {
     explicit Device(const QUrl& server) : client(dialer, server) { client.AddListener(*this); }
@@ -61,18 +85,23 @@ protected:
         return device;
     }
 
-    /// Creates a room over a bare socket, which from then on neither reads nor answers pings.
-    void HostAndFallSilent(QTcpSocket& socket, const std::string& room)
+    /// Opens the room service over a bare socket, which sends nothing more unless the test writes it.
+    void Upgrade(QTcpSocket& socket)
     {
-        socket.setReadBufferSize(1024);
         socket.connectToHost(server.Url().host(), server.Url().port());
         socket.write("GET /ws/rooms HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
                      "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
         ASSERT_TRUE(Until([&] { return socket.bytesAvailable() > 0; }));
+    }
+
+    /// Creates a room over a bare socket, which from then on neither reads nor answers pings.
+    void HostAndFallSilent(QTcpSocket& socket, const std::string& room)
+    {
+        socket.setReadBufferSize(1024);
+        Upgrade(socket);
         for (const std::string& message :
              {Hello, Encode(rooms::SetNickname{"Mute"}), Encode(rooms::CreateRoom{{room}})})
-            socket.write("\x82" + QByteArray(1, char(0x80 | message.size())) + QByteArray(4, 0) +
-                         QByteArray::fromStdString(message));
+            socket.write(Frame(message));
     }
 
     ServerProcess server;
@@ -158,6 +187,97 @@ TEST_F(ServerSockets, APeerThatDoesNotReadIsDroppedWhenItsBacklogIsFull)
     }
     ASSERT_TRUE(Until([&] { return devices.front().client.IsMasterClient(); }));
     EXPECT_TRUE(server.Errors().contains("Too slow")) << qPrintable(server.Errors());
+}
+
+TEST_F(ServerSockets, EachQuietListenerIsPingedThreeSecondsAfterItFellQuiet)
+{
+    // They fall quiet within one beat of the server's clock, so that a server that pings by the beat pings several of
+    // them at the same moment, however long each has been quiet.
+    constexpr int Listeners = 4;
+    constexpr qint64 SpacingMs = 120;
+    std::array<QTcpSocket, Listeners> sockets;
+    std::array<QByteArray, Listeners> received;
+    std::array<qint64, Listeners> quietAt{};
+    std::array<qint64, Listeners> pingedAt{};
+    QElapsedTimer clock;
+    clock.start();
+    for (int listener = 0; listener < Listeners; ++listener) {
+        Upgrade(sockets[listener]);
+        sockets[listener].write(Frame(Hello));
+        ASSERT_TRUE(sockets[listener].waitForBytesWritten());
+        quietAt[listener] = clock.elapsed();
+        Until([&] { return clock.elapsed() >= quietAt[listener] + SpacingMs; });
+    }
+    ASSERT_TRUE(Until([&] {
+        for (int listener = 0; listener < Listeners; ++listener) {
+            received[listener] += sockets[listener].readAll();
+            if (!pingedAt[listener] && HoldsAPing(received[listener]))
+                pingedAt[listener] = clock.elapsed();
+        }
+        return std::ranges::count(pingedAt, 0) == 0;
+    }));
+    for (int listener = 0; listener < Listeners; ++listener)
+        EXPECT_THAT(pingedAt[listener] - quietAt[listener], testing::AllOf(testing::Ge(3'000), testing::Le(3'400)));
+}
+
+TEST_F(ServerSockets, AQuickReaderOfABigLobbyIsNeverTakenForASlowOne)
+{
+    // Each room list of this lobby is about 230 KB, so that a dozen of them in line would pass the bound of what may
+    // wait for a peer.
+    constexpr int Rooms = 110;
+    constexpr int Rejoins = 16;
+    rooms::RoomSettings settings{.limit = 4};
+    for (std::size_t key = 0; key < rooms::MaxProperties; ++key) {
+        settings.properties.emplace(std::to_string(key), std::string(250, 'p'));
+        settings.listedKeys.push_back(std::to_string(key));
+    }
+    net::WebSocketDialer dialer;
+    std::vector<std::unique_ptr<net::Link>> hosts;
+    for (int room = 0; room < Rooms; ++room) {
+        settings.name = "Room " + std::to_string(room);
+        hosts.push_back(dialer.Dial(server.Url(), rooms::Path));
+        hosts.back()->Send(Hello);
+        hosts.back()->Send(Encode(rooms::CreateRoom{settings}));
+    }
+    std::deque<std::string> inbox;
+    int seated = 0;
+    ASSERT_TRUE(Until([&] {
+        for (const auto& host : hosts)
+            host->Poll(inbox);
+        for (; !inbox.empty(); inbox.pop_front())
+            seated += std::holds_alternative<rooms::RoomEntered>(Decode(inbox.front()));
+        return seated == Rooms;
+    }));
+
+    const auto reader = dialer.Dial(server.Url(), rooms::Path);
+    reader->Send(Encode(rooms::Hello{.gameVersion = "1", .wantsStatistics = true}));
+    reader->Send(Encode(rooms::JoinLobby{}));
+    for (int again = 0; again < Rejoins; ++again) {
+        reader->Send(Encode(rooms::LeaveLobby{}));
+        reader->Send(Encode(rooms::JoinLobby{}));
+    }
+    int left = 0;
+    std::size_t listed = 0;
+    bool counted = false;
+    std::optional<net::LinkEnd> end;
+    ASSERT_TRUE(Until([&] {
+        end = reader->Poll(inbox);
+        for (; !inbox.empty(); inbox.pop_front()) {
+            const rooms::Notice notice = Decode(inbox.front());
+            if (std::holds_alternative<rooms::LobbyLeft>(notice)) {
+                ++left;
+                listed = 0;
+                counted = false;
+            } else if (const auto* joined = std::get_if<rooms::LobbyJoined>(&notice)) {
+                listed = joined->rooms.size();
+            } else if (std::holds_alternative<rooms::Statistics>(notice)) {
+                counted = listed > 0;
+            }
+        }
+        return end || (left == Rejoins && counted);
+    }));
+    ASSERT_FALSE(end) << qPrintable(end->reason);
+    EXPECT_EQ(listed, std::size_t{Rooms});
 }
 
 TEST_F(ServerSockets, AGameThatStopsPumpingLosesItsSeatAfterTheKeepAlive)

@@ -56,6 +56,11 @@ struct Rogue {
 
 const rooms::Hello Hello{.gameVersion = "1"};
 
+Message Text(std::string text)
+{
+    return std::make_shared<const std::string>(std::move(text));
+}
+
 TEST(RoomService, OutsidersReachNoRoomAndMembersCannotActAsMaster)
 {
     MemoryNetwork network;
@@ -222,13 +227,12 @@ TEST(RoomService, EveryWatcherIsLeftWithTheTrueCounts)
 
 TEST(Outbox, ABacklogLosesOldPerishableMessagesAndKeepsTheRestInOrder)
 {
-    const auto message = [](std::string text) { return std::make_shared<const std::string>(std::move(text)); };
     Outbox outbox;
-    outbox.Add(message("first"));
+    outbox.Add(Text("first"));
     for (int frame = 0; frame < 100; ++frame) {
-        outbox.AddPerishable(message(std::to_string(frame)));
+        outbox.AddPerishable(Text(std::to_string(frame)));
         if (frame == 50)
-            outbox.Add(message("middle"));
+            outbox.Add(Text("middle"));
     }
     std::vector<std::string> taken;
     while (const Message next = outbox.Take())
@@ -236,10 +240,28 @@ TEST(Outbox, ABacklogLosesOldPerishableMessagesAndKeepsTheRestInOrder)
     ASSERT_EQ(taken.size(), 2 + Outbox::MaxPerishable);
     EXPECT_THAT(std::span(taken).first(4), ElementsAre("first", "50", "middle", "51"));
 
-    EXPECT_TRUE(outbox.Add(message(std::string(Outbox::MaxBytes, 'x'))));
-    EXPECT_FALSE(outbox.Add(message("over")));
+    EXPECT_TRUE(outbox.Add(Text(std::string(Outbox::MaxBytes, 'x'))));
+    EXPECT_FALSE(outbox.Add(Text("over")));
     outbox.Take();
-    EXPECT_TRUE(outbox.Add(message("caught up")));
+    EXPECT_TRUE(outbox.Add(Text("caught up")));
+}
+
+TEST(Outbox, ASnapshotTakesThePlaceOfOneThatStillWaitsAndNeverFillsTheBacklog)
+{
+    Outbox outbox;
+    outbox.AddSnapshot(Text("old list"));
+    outbox.Add(Text("left"));
+    outbox.AddPerishable(Text("voice"));
+    outbox.AddSnapshot(Text(std::string(Outbox::MaxBytes + 1, 'n')));
+    EXPECT_TRUE(outbox.Add(Text("counts")));
+    std::vector<std::string> taken;
+    while (const Message next = outbox.Take())
+        taken.push_back(next->size() > 100 ? "new list" : *next);
+    EXPECT_THAT(taken, ElementsAre("left", "voice", "new list", "counts"));
+
+    outbox.AddSnapshot(Text("list"));
+    EXPECT_TRUE(outbox.Add(Text(std::string(Outbox::MaxBytes, 'x'))));
+    EXPECT_FALSE(outbox.Add(Text("over")));
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace skyvale {
 namespace {
@@ -44,10 +46,15 @@ void AllowManySockets()
 }
 
 /// Thousands of room members on one thread. They speak the protocol directly, because that many game clients would
-/// load the machine more than the server does.
+/// load the machine more than the server does. The first of each room talks; the others only listen, and send nothing
+/// of their own once they are in, not even pings, so that the server has to ping them to see that they are there.
 class Crowd {
 public:
-    explicit Crowd(const QUrl& server) : server_(asio::ip::address_v4::loopback(), server.port()) {}
+    explicit Crowd(const QUrl& server)
+        : server_(asio::ip::address_v4::loopback(), server.port()), sentAt_(RoomCount * Rounds)
+    {
+        latencies_.reserve(RoomCount * (RoomSize - 1) * Rounds);
+    }
 
     void FillRooms()
     {
@@ -62,8 +69,16 @@ public:
     {
         const auto start = Clock::now();
         for (int room = 0; room < RoomCount; ++room)
-            Spawn(Speak(members_[room * RoomSize], start + Interval * room / RoomCount));
+            Spawn(Speak(members_[room * RoomSize], room, start + Interval * room / RoomCount));
         RunUntil([&] { return delivered == RoomCount * (RoomSize - 1) * Rounds; });
+    }
+
+    /// Of every delivery, from just before its sender wrote it to just after a listener read it, in milliseconds.
+    double Latency(double share)
+    {
+        const auto rank = latencies_.begin() + static_cast<std::ptrdiff_t>(share * double(latencies_.size() - 1));
+        std::ranges::nth_element(latencies_, rank);
+        return *rank;
     }
 
     int delivered = 0;
@@ -89,6 +104,9 @@ private:
     {
         co_await member.next_layer().async_connect(server_, use_awaitable);
         member.next_layer().set_option(asio::ip::tcp::no_delay(true));
+        member.set_option(beast::websocket::stream_base::timeout{.handshake_timeout = Patience,
+                                                                 .idle_timeout = beast::websocket::stream_base::none(),
+                                                                 .keep_alive_pings = false});
         member.binary(true);
         co_await member.async_handshake("bench", std::string(rooms::Path), use_awaitable);
         const rooms::Request requests[] = {rooms::Hello{.gameVersion = "1"},
@@ -104,18 +122,21 @@ private:
             if (const auto* called = std::get_if<rooms::Called>(&*notice)) {
                 if (called->call.view != round++)
                     throw std::runtime_error("A message was lost or came out of order");
+                const Clock::duration latency = Clock::now() - sentAt_[seat / RoomSize * Rounds + called->call.view];
+                latencies_.push_back(std::chrono::duration<double, std::milli>(latency).count());
                 ++delivered;
             }
         }
     }
 
-    awaitable<void> Speak(Member& master, Clock::time_point first)
+    awaitable<void> Speak(Member& master, int room, Clock::time_point first)
     {
         asio::steady_timer timer(io_);
         rooms::Call call{0, "Tick", rooms::Target::Others, {std::string(PayloadBytes, 'x')}};
         for (; call.view < Rounds; ++call.view) {
             timer.expires_at(first + Interval * call.view);
             co_await timer.async_wait(use_awaitable);
+            sentAt_[room * Rounds + call.view] = Clock::now();
             co_await Send(master, call);
         }
     }
@@ -140,9 +161,12 @@ private:
     asio::ip::tcp::endpoint server_;
     std::deque<Member> members_;
     int seated_ = 0;
+    std::vector<Clock::time_point> sentAt_;
+    std::vector<double> latencies_;
 };
 
-/// The counters are the result, and all are the server's own: its CPU time, kernel included, and its resident memory.
+/// The counters are the result. Most are the server's own: its CPU time, kernel included, and its resident memory. The
+/// delivery times are what the members saw, and include the crowd's own turns on its one thread.
 void ServerLoad(benchmark::State& state)
 try {
     AllowManySockets();
@@ -160,6 +184,8 @@ try {
     state.counters["user_us_per_delivery"] = (UserMicroseconds(server.Id()) - userBefore) / crowd.delivered;
     state.counters["KiB_per_connection"] = (ResidentKiB(server.Id()) - idle) / (RoomCount * RoomSize);
     state.counters["idle_MiB"] = idle / 1024;
+    state.counters["median_delivery_ms"] = crowd.Latency(0.5);
+    state.counters["p99_delivery_ms"] = crowd.Latency(0.99);
 } catch (const std::exception& fault) {
     state.SkipWithError(fault.what());
 }

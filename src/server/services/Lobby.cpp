@@ -16,7 +16,7 @@ void Lobby::Watch(Player& player)
         rooms::LobbyJoined joined;
         for (const std::string& name : listed_)
             joined.rooms.push_back(*rooms_.at(name).Listing());
-        fullList_ = Pack<rooms::Notice>(std::move(joined));
+        fullList_ = {Pack<rooms::Notice>(std::move(joined))};
     }
     watchers_.emplace(player.member.id, &player);
     player.peer.Send(fullList_);

@@ -41,7 +41,7 @@ private:
     /// nobody knows figures other than `statistics_`.
     std::set<rooms::UserId> uninformed_;
     /// Kept until the list changes, so that a crowd of newcomers costs one encoding.
-    Message fullList_;
+    Snapshot fullList_;
 };
 
 } // namespace skyvale::server

@@ -1,5 +1,7 @@
 #include "server/services/Outbox.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace skyvale::server {
@@ -10,6 +12,8 @@ std::size_t Footprint(const Message& message)
 {
     return message->size() + 64;
 }
+
+constexpr std::uint64_t Nothing = std::numeric_limits<std::uint64_t>::max();
 
 } // namespace
 
@@ -29,10 +33,21 @@ void Outbox::AddPerishable(Message message)
     perishable_.push_back({++added_, std::move(message)});
 }
 
+void Outbox::AddSnapshot(Message message)
+{
+    snapshot_ = Entry{++added_, std::move(message)};
+}
+
 Message Outbox::Take()
 {
-    const bool lastingFirst =
-        perishable_.empty() || (!lasting_.empty() && lasting_.front().number < perishable_.front().number);
+    const std::uint64_t lasting = lasting_.empty() ? Nothing : lasting_.front().number;
+    const std::uint64_t perishable = perishable_.empty() ? Nothing : perishable_.front().number;
+    if (snapshot_ && snapshot_->number < std::min(lasting, perishable)) {
+        Message message = std::move(snapshot_->message);
+        snapshot_.reset();
+        return message;
+    }
+    const bool lastingFirst = lasting < perishable;
     std::deque<Entry>& queue = lastingFirst ? lasting_ : perishable_;
     if (queue.empty())
         return nullptr;
@@ -47,6 +62,7 @@ void Outbox::Clear()
 {
     lasting_.clear();
     perishable_.clear();
+    snapshot_.reset();
     lastingBytes_ = 0;
 }
 

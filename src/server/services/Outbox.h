@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace skyvale::server {
 
@@ -18,6 +19,9 @@ public:
     bool Add(Message message);
     /// Makes room by forgetting the oldest perishable message.
     void AddPerishable(Message message);
+    /// Takes the place of the snapshot that still waits, if one does. It is not counted against the limit: only one
+    /// waits at a time, and its size is the lobby's doing, not the peer's.
+    void AddSnapshot(Message message);
     /// Null when nothing waits.
     Message Take();
     void Clear();
@@ -30,6 +34,7 @@ private:
 
     std::deque<Entry> lasting_;
     std::deque<Entry> perishable_;
+    std::optional<Entry> snapshot_;
     std::uint64_t added_ = 0;
     std::size_t lastingBytes_ = 0;
 };

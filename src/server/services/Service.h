@@ -15,6 +15,10 @@ using net::protocol::CloseCode;
 /// An encoded notice. One copy serves all who get it.
 using Message = std::shared_ptr<const std::string>;
 
+/// A notice that tells the whole of something, such as the room list of a lobby, so that a newer one makes an older
+/// one worthless.
+struct Snapshot : Message {};
+
 /// Notices are made of fields that were checked on their way in, so they always fit.
 template <class Notice>
 Message Pack(const std::type_identity_t<Notice>& notice)
@@ -32,10 +36,16 @@ public:
     virtual void Send(Message message) = 0;
     /// For what is worthless when late: a peer that does not keep up loses the oldest of these.
     virtual void SendPerishable(Message message) = 0;
+    /// Takes the place of a snapshot that has not been sent yet. Even a large one is no sign of a slow peer.
+    void Send(const Snapshot& snapshot) { SendSnapshot(snapshot); }
     /// Ends the connection after what was sent before. The session hears nothing more and is destroyed soon after.
     virtual void Drop(CloseCode code, std::string_view reason) = 0;
     /// Counts a request that makes much work as this many ordinary ones, of which a peer may send 2,000 a second.
     virtual void Charge(int requests) = 0;
+
+protected:
+    /// A peer that sends at once has nothing to replace.
+    virtual void SendSnapshot(Message message) { Send(std::move(message)); }
 };
 
 /// What a service keeps for one connection. It is destroyed when the connection ends, for whatever reason.

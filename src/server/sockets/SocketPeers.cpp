@@ -3,6 +3,7 @@
 #include "server/services/Outbox.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <netinet/tcp.h>
@@ -18,8 +19,10 @@ namespace {
 namespace websocket = beast::websocket;
 using beast::error_code;
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Timer = asio::basic_waitable_timer<Clock, asio::wait_traits<Clock>, Executor>;
 
-constexpr int PingEveryBeats = 3s / SocketPeers::BeatTime;
+constexpr auto PingAfter = 3s;
 constexpr int SilentBeats = net::protocol::SilenceLimit / SocketPeers::BeatTime;
 constexpr int FarewellBeats = 2s / SocketPeers::BeatTime;
 
@@ -71,6 +74,8 @@ public:
                 return;
             self->phase_ = Phase::Open;
             self->session_ = service.Open(*self);
+            self->pingDue_ = Clock::now() + PingAfter;
+            self->PingWhenQuiet();
             self->Read();
         });
     }
@@ -89,6 +94,14 @@ public:
         if (phase_ != Phase::Open)
             return;
         outbox_.AddPerishable(std::move(message));
+        Write();
+    }
+
+    void SendSnapshot(Message message) override
+    {
+        if (phase_ != Phase::Open)
+            return;
+        outbox_.AddSnapshot(std::move(message));
         Write();
     }
 
@@ -130,8 +143,6 @@ public:
                 Abort();
         } else if (beats_ >= SilentBeats) {
             Drop(CloseCode::Silent, "No sign of life");
-        } else if (beats_ % PingEveryBeats == 0 && !std::exchange(pinging_, true)) {
-            stream_.async_ping({}, [self = shared_from_this()](error_code) { self->pinging_ = false; });
         }
     }
 
@@ -157,7 +168,26 @@ private:
         if (phase_ != Phase::Open)
             return;
         beats_ = 0;
+        pingDue_ = Clock::now() + PingAfter;
         Charge(1 + static_cast<int>(size / BytesPerRequest));
+    }
+
+    /// Pings the peer once it has been quiet for `PingAfter`, and again after as long while it stays quiet. Each peer
+    /// keeps its own time for this: were thousands of listeners pinged in the same beat, the rooms' messages would
+    /// wait behind them.
+    void PingWhenQuiet()
+    {
+        pingTimer_.expires_at(pingDue_);
+        pingTimer_.async_wait([self = shared_from_this()](error_code error) {
+            if (error || self->phase_ != Phase::Open)
+                return;
+            if (const auto now = Clock::now(); now >= self->pingDue_) {
+                self->pingDue_ = now + PingAfter;
+                if (!std::exchange(self->pinging_, true))
+                    self->stream_.async_ping({}, [self](error_code) { self->pinging_ = false; });
+            }
+            self->PingWhenQuiet();
+        });
     }
 
     void Deliver()
@@ -204,6 +234,7 @@ private:
     void Abort()
     {
         phase_ = Phase::Closed;
+        pingTimer_.cancel();
         error_code ignored;
         stream_.next_layer().close(ignored);
     }
@@ -221,6 +252,9 @@ private:
     /// Since the last sign of life; while parting, since the drop.
     int beats_ = 0;
     int allowance_ = RequestBurst;
+    Timer pingTimer_{stream_.get_executor()};
+    /// Put off by every sign of life.
+    Clock::time_point pingDue_;
     bool pinging_ = false;
     beast::flat_buffer inbox_;
     Outbox outbox_;
