@@ -9,6 +9,8 @@
 
 #include <QKeySequence>
 
+#include <cmath>
+
 namespace skyvale {
 namespace {
 
@@ -17,7 +19,15 @@ struct Sighting {
     QRect rect;
     /// Null for a control.
     Label* label;
+    /// In window pixels.
+    float fontSize;
 };
+
+/// Window pixels per unit, upwards: a card that is being turned over narrows its text, but does not make it smaller.
+float HeightScale(const QTransform& transform)
+{
+    return float(std::hypot(transform.m21(), transform.m22()));
+}
 
 [[noreturn]] void Fail(const QString& why)
 {
@@ -34,10 +44,11 @@ void Survey(Object& object, const DrawState& state, std::vector<Sighting>& seen)
             seen.clear();
         auto* label = dynamic_cast<Label*>(&ui);
         if (label && (label->DrawsAnything() || label->transparent) && rect.intersects(state.clip))
-            seen.push_back({&object, rect.toRect(), label});
+            seen.push_back({&object, rect.toRect(), label,
+                            float(label->BlockIn(state.size)->Style().size) * HeightScale(state.transform)});
     });
     if (object.Find<Selectable>() && rect.intersects(state.clip))
-        seen.push_back({&object, rect.toRect(), nullptr});
+        seen.push_back({&object, rect.toRect(), nullptr, 0});
 
     PlaceChildren(object);
     for (const auto& child : object.OwnedChildren())
@@ -70,7 +81,7 @@ std::vector<ScreenItem> Pilot::Look() const
 
     std::vector<ScreenItem> items;
     for (auto sighting = seen.begin(); sighting != seen.end(); ++sighting) {
-        const auto [object, rect, label] = *sighting;
+        const auto [object, rect, label, fontSize] = *sighting;
         const auto caption = std::find_if(sighting, seen.end(), [within = object](const Sighting& each) {
             return each.label && each.label->DrawsAnything() && each.object->IsWithin(*within);
         });
@@ -81,6 +92,7 @@ std::vector<ScreenItem> Pilot::Look() const
                          .name = object->name,
                          .text = caption == seen.end() ? QString() : caption->label->PlainText(),
                          .rect = {rect.x(), rect.y(), rect.width(), rect.height()},
+                         .size = caption == seen.end() ? 0 : caption->fontSize,
                          .pressable = !label && Obstacle(*object).isEmpty(),
                          // A field scrolls what does not fit.
                          .overflow = label && !label->transparent && label->Overflows() &&

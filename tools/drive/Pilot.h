@@ -18,6 +18,8 @@ struct ScreenItem {
     QString text;
     /// x, y, width and height in the window.
     std::vector<int> rect;
+    /// The font size of the text as drawn, in window pixels; 0 for a control without one.
+    float size = 0;
     bool pressable = false;
     bool overflow = false;
 
@@ -27,6 +29,7 @@ struct ScreenItem {
         member("name", name);
         member("text", text);
         member("rect", rect);
+        member("size", size);
         member("pressable", pressable);
         member("overflow", overflow);
     }

@@ -56,14 +56,13 @@ void QuizManager::DealAnswers(std::vector<Answer> answers)
     for (int index = 0; index < std::ssize(shownAnswers_); ++index)
         if (shownAnswers_[index].isCorrect)
             currentCorrectAns = index;
-    _CheckAnswerTextSize();
+    FitTexts();
     typing_ = Run(ShowAnswersWithDelay());
 }
 
 /// Gives all answers one size, the largest at which each of them fits, so that none stands out.
 void QuizManager::_CheckAnswerTextSize()
 {
-    fittedAnswerBox_ = SizeOf(answerText.front()->Owner());
     if (shownAnswers_.empty())
         return;
     int size = std::numeric_limits<int>::max();

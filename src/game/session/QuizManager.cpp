@@ -43,9 +43,10 @@ void QuizManager::Update()
     if (showMemoryProgress)
         memoryProgressBar->fillAmount =
             std::max(0.f, memoryProgressBar->fillAmount - Clock::Delta() / MemoryBarSeconds);
-    // Turning the device gives the buttons another shape.
-    if (QuestionViewGO->IsActiveInHierarchy() && SizeOf(answerText.front()->Owner()) != fittedAnswerBox_)
-        _CheckAnswerTextSize();
+    // Turning the device gives the buttons another shape, and the panel another height.
+    if (QuestionViewGO->IsActiveInHierarchy() &&
+        (SizeOf(answerText.front()->Owner()) != fittedAnswerBox_ || SizeOf(*QuestionViewGO) != fittedPanel_))
+        FitTexts();
 }
 
 Sequence QuizManager::_loadFromJson()

@@ -8,6 +8,7 @@
 namespace skyvale {
 
 class Button;
+class GridLayout;
 class Image;
 class UiText;
 class VideoPlayer;
@@ -47,6 +48,12 @@ public:
     std::vector<Ref<UiText>> answerText;
     std::vector<Sprite> normalHighlightBtnSpr, normalBackgroundBtnSpr;
     Ref<Object> checkMarkAnswerScreen, redCrossAnswerScreen;
+
+    /// The panel's parts, from the top: the stage of the picture, with the countdown's strip along its top; the box of
+    /// the question; the grid of the answers. A text that would be drawn too small to read takes room from the
+    /// picture's height.
+    Ref<Object> questionStageGO, pictureHolderGO, questionBoxGO;
+    Ref<GridLayout> answersGrid;
 
     Ref<Object> categoryImageGO;
     Ref<Image> questionImage;
@@ -146,6 +153,23 @@ private:
     void ShowMark(Object& button, bool isRight);
     void ClearMarks();
 
+    // Room to read them: ReadableTexts.cpp
+    /// A measure that the layout owns, and that a long text may stretch for a question. A value other than the one
+    /// last set here is the layout's new usual one.
+    class Stretch {
+    public:
+        /// Puts the usual value back, and returns it.
+        float Release(float& field);
+        void Set(float& field, float value) { field = set_ = value; }
+
+    private:
+        float usual_ = 0;
+        float set_ = -1;
+    };
+    void FitTexts();
+    void GiveRoomBack();
+    void MakeRoomToRead();
+
     // Answering: Answering.cpp
     void Score(int choiceID);
     void SetAftermath(Sequence wait);
@@ -165,6 +189,8 @@ private:
     /// In button order.
     std::vector<Answer> shownAnswers_;
     Vec2 fittedAnswerBox_;
+    Vec2 fittedPanel_;
+    Stretch boxHeight_, cellHeight_, pictureHeight_;
     bool isOutcomeDue_ = false;
     bool isSetAside_ = false;
     std::vector<BonusGame> bonusesTaken_;

@@ -112,6 +112,10 @@ void BuildQuestionView(Node level, QuizManager& quiz, CheckWebGLQuizUI& layouts)
     WireLayouts(view, layouts);
     quiz.QuestionViewGO = view.root.Hidden();
     quiz.questionText = view.question;
+    quiz.questionStageGO = view.stage;
+    quiz.pictureHolderGO = view.pictureHolder;
+    quiz.questionBoxGO = view.questionBox;
+    quiz.answersGrid = view.answers;
     quiz.questionNumberTxt = view.number;
     quiz.questionTimerTxt = view.countdown;
     quiz.questionTimerRing = view.countdownRing;

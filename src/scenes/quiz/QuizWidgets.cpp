@@ -13,6 +13,8 @@ constexpr float BadgeInset = 22;
 /// A raised face stands on its lip, so its middle is a little above the button's.
 constexpr float FaceLift = 3;
 constexpr QColor Unlit = Theme::Rgb(0x8C8CB4);
+/// 14 pixels on a phone of 360×640. A question or an answer gets room rather than being drawn smaller.
+constexpr int SmallestQuizText = 28;
 
 template <class T>
 Widget<T> OnBadge(Widget<T> widget)
@@ -80,7 +82,7 @@ Widget<Button> AnswerButton(Node parent, int index)
         .Bold()
         .Color(Theme::White)
         .FontSize(Theme::ButtonSize)
-        .BestFit(16)
+        .BestFit(SmallestQuizText)
         .Fill({BadgeSize + 2 * BadgeInset, Theme::Margin, 4, 10});
     // It lights up once it can be pressed. Only the face is dimmed until then, for the text is being read.
     KeepFresh(button, [button] {
@@ -121,15 +123,16 @@ QuestionViewParts QuestionView(Node parent)
     const auto ringGame = BonusButton(strip, "BonusRing", "ring");
 
     const Node box = PopsIn(Bright(view.Child("QuestionBox").Background(Theme::Flat(Theme::White))));
-    const auto question = Heading(box, {}).Named("QuestionText").FontSize(38).BestFit().Fill({28, 28, 10, 10});
+    const auto question =
+        Heading(box, {}).Named("QuestionText").FontSize(38).BestFit(SmallestQuizText).Fill({28, 28, 10, 10});
 
     const auto answers = view.Child("Answers").Grow(55).Add<GridLayout>();
     answers->spacing = Vec2::All(AnswerSpacing);
     for (int index = 0; index < std::ssize(Theme::Answers); ++index)
         AnswerButton(answers, index);
 
-    const QuestionViewParts parts{view,    number, countdown, ring, pictureHolder, pictureButton,
-                                  picture, cards,  ringGame,  box,  question,      answers};
+    const QuestionViewParts parts{view,    number, countdown, ring, stage,    pictureHolder, pictureButton,
+                                  picture, cards,  ringGame,  box,  question, answers};
     parts.Apply(UprightQuestion);
     return parts;
 }

@@ -37,6 +37,8 @@ struct QuestionViewParts {
     /// Its parent is the dial.
     Widget<UiText> countdown;
     Widget<Image> countdownRing;
+    /// The countdown's strip runs along its top, and the picture holder stands on its floor.
+    Node stage;
     /// Scaled by the layout. The button inside it is scaled by the zoom.
     Node pictureHolder;
     Widget<Button> pictureButton;

@@ -81,6 +81,106 @@ TEST_F(QuestionView, TypesTheAnswersInOneSizeBeforeTheyCanBePressed)
     }
 }
 
+/// What a player sees of the question's texts and its picture, in window pixels.
+struct Legibility {
+    /// The question's, then those of the answers typed so far.
+    std::vector<float> sizes;
+    int pictureHeight = 0;
+    /// How far the answer buttons reach down.
+    int answersBottom = 0;
+
+    explicit Legibility(Player& player)
+    {
+        for (const ScreenItem& item : player.Look().items) {
+            if (PathEndsWith(item.path, "QuestionText") || PathEndsWith(item.path, "AnswerText"))
+                sizes.push_back(item.size);
+            else if (item.name == "QuestionPicture")
+                pictureHeight = item.rect[3];
+            else if (item.path.contains("/Answers/") && item.name.size() == 1)
+                answersBottom = std::max(answersBottom, item.rect[1] + item.rect[3]);
+        }
+    }
+};
+
+TEST_F(QuestionView, ALongQuestionTakesThePicturesRoomRatherThanGoBelowAReadableSize)
+{
+    const QString longQuestion =
+        "Long before satellites and telescopes, sailors crossing open water at night steered by the stars, and many of "
+        "them learned to find one faint ringed world low over the horizon in late summer. Which planet, famous for its "
+        "bright icy rings, were they seeing?";
+    const std::vector<Answer> longAnswers{{"Saturn, the ringed giant that is sixth in line from the Sun", true},
+                                          {"Mars, the small dusty red planet right next to our Earth", false},
+                                          {"Venus", false},
+                                          {"Mercury", false}};
+    QImage wide(960, 510, QImage::Format_RGB32);
+    wide.fill(Qt::darkBlue);
+    Files::WriteBytes(data.filePath("wide.png"), Pictures::EncodePng(wide));
+    // An ordinary question, the long one with its own picture and with its category's, and the ordinary one again.
+    auto& questions = quiz.questionList;
+    questions[0].spritePath = data.filePath("wide.png");
+    questions[0].answers = {{"Saturn", true}, {"Mars", false}, {"Venus", false}, {"Mercury", false}};
+    questions[3] = questions[0];
+    for (const int index : {1, 2}) {
+        questions[index].question = longQuestion;
+        questions[index].answers = longAnswers;
+    }
+    questions[1].spritePath = questions[0].spritePath;
+    View().totalQuestionTime = 8;
+    Begin();
+
+    for (const QSize window : {QSize(360, 640), QSize(720, 1280), QSize(1280, 720)}) {
+        player->Do(Concat("resize ", window.width(), " ", window.height()));
+        const std::string size = Concat(window.width(), "x", window.height()).toStdString();
+        // 14 pixels on the smallest phone, and as much more as the window is larger.
+        const float readable = 14 * float(std::min(window.width(), window.height())) / 360;
+        std::vector<Legibility> seen;
+        for (int index = 0; index < 4; ++index) {
+            Ask(index);
+            player->Run(1);
+            const Legibility typing(*player);
+            WaitForQuestion(*player);
+            const Legibility typed(*player);
+            EXPECT_THAT(typed.sizes, Each(Ge(readable))) << size << " question " << index;
+            EXPECT_EQ(typed.sizes.size(), 5);
+            // Each answer is typed in at the size it ends with.
+            ASSERT_THAT(typing.sizes, SizeIs(AllOf(Gt(1), Lt(5))));
+            EXPECT_THAT(typing.sizes, ElementsAreArray(typed.sizes.data(), typing.sizes.size()))
+                << size << " question " << index;
+            EXPECT_THAT(player->Overflowing(), IsEmpty()) << size << " question " << index;
+            EXPECT_LE(typed.answersBottom, window.height()) << size << " question " << index;
+            seen.push_back(typed);
+            Reveal();
+        }
+        const Legibility& ordinary = seen.front();
+        EXPECT_EQ(seen.back().pictureHeight, ordinary.pictureHeight) << size;
+        EXPECT_EQ(seen.back().sizes, ordinary.sizes) << size;
+        for (const int index : {1, 2})
+            EXPECT_LT(seen[index].pictureHeight, ordinary.pictureHeight) << size << " question " << index;
+    }
+}
+
+TEST_F(QuestionView, APictureGivesUpAllItsRoomAndGetsItBackWithTheNextQuestion)
+{
+    quiz.questionList[1].question =
+        QString("Which of these stars, seen low over the sea on a clear night, ").repeated(12);
+    View().totalQuestionTime = 8;
+    Begin();
+    player->Do("resize 360 640");
+
+    std::vector<Legibility> seen;
+    for (const int index : {0, 1, 2}) {
+        Ask(index);
+        WaitForQuestion(*player);
+        seen.emplace_back(*player);
+        EXPECT_THAT(seen.back().sizes, Each(Ge(14))) << "question " << index;
+        EXPECT_THAT(player->Overflowing(), IsEmpty()) << "question " << index;
+        Reveal();
+    }
+    EXPECT_EQ(seen[1].pictureHeight, 0);
+    EXPECT_GT(seen[2].pictureHeight, 0);
+    EXPECT_EQ(seen[2].pictureHeight, seen[0].pictureHeight);
+}
+
 TEST_F(QuestionView, MarksAndScoresAPressByTheAnswerItself)
 {
     // `rightAnswer` names only the last right answer, and the first one where there is none.

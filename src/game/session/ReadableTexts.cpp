@@ -1,0 +1,98 @@
+// Room for a long question and long answers, which they take from the picture.
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "game/session/QuizManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace skyvale {
+namespace {
+
+/// A picture lower than a fingertip is neither seen nor tapped well, so it goes altogether.
+constexpr float LowestPicture = 88;
+
+/// How much taller than its box `text` would be in `label` at `size`.
+float Shortfall(UiText& label, const QString& text, int size)
+{
+    const Vec2 box = SizeOf(label.Owner());
+    const QString shown = std::exchange(label.text, text);
+    const bool fits = std::exchange(label.bestFit, false);
+    const int usual = std::exchange(label.fontSize, size);
+    const float height = label.PreferredHeight(box.x);
+    label.text = shown;
+    label.bestFit = fits;
+    label.fontSize = usual;
+    return std::max(0.f, height - box.y);
+}
+
+/// The grid's height once it holds that many answers.
+float HeightOf(const GridLayout& grid, int answers)
+{
+    const int columns = std::max(grid.constraintCount, 1);
+    const int rows = (answers + columns - 1) / columns;
+    if (rows == 0)
+        return 0;
+    return float(rows) * (grid.cellSize.y + grid.spacing.y) - grid.spacing.y + grid.padding.top + grid.padding.bottom;
+}
+
+} // namespace
+
+float QuizManager::Stretch::Release(float& field)
+{
+    if (field != set_)
+        usual_ = field;
+    return field = set_ = usual_;
+}
+
+/// Sizes the question and its answers by their whole texts, so that nothing moves while the answers are typed in.
+void QuizManager::FitTexts()
+{
+    GiveRoomBack();
+    _CheckAnswerTextSize();
+    MakeRoomToRead();
+    fittedAnswerBox_ = SizeOf(answerText.front()->Owner());
+    fittedPanel_ = SizeOf(*QuestionViewGO);
+}
+
+void QuizManager::GiveRoomBack()
+{
+    boxHeight_.Release(questionBoxGO->rect.size.y);
+    cellHeight_.Release(answersGrid->cellSize.y);
+    pictureHeight_.Release(pictureHolderGO->rect.size.y);
+    questionStageGO->rect.maxSize.y = RectTransform::Unbounded;
+    pictureHolderGO->Show();
+}
+
+/// No text is drawn below its smallest size, at which it is still read with ease. What the question and the answers
+/// need beyond their usual room comes out of the picture, which a player can best do without; the countdown stays.
+void QuizManager::MakeRoomToRead()
+{
+    const float boxGrowth = Shortfall(*questionText, question_.question, questionText->bestFitMin);
+    float cellGrowth = 0;
+    for (std::size_t index = 0; index < shownAnswers_.size(); ++index) {
+        UiText& text = *answerText[index];
+        cellGrowth = std::max(cellGrowth, Shortfall(text, shownAnswers_[index].answer, text.fontSize));
+    }
+    if (boxGrowth == 0 && cellGrowth == 0)
+        return;
+
+    const float usualStage = SizeOf(*questionStageGO).y;
+    boxHeight_.Set(questionBoxGO->rect.size.y, questionBoxGO->rect.size.y + boxGrowth);
+    cellHeight_.Set(answersGrid->cellSize.y, answersGrid->cellSize.y + cellGrowth);
+    // The stage and the answers share what the question leaves, but the answers must have all the rows they need.
+    const float lacking = HeightOf(*answersGrid, int(shownAnswers_.size())) - SizeOf(answersGrid->Owner()).y;
+    if (lacking > 0) {
+        const float countdown = SizeOf(*questionTimerTxt->Owner().Parent()).y;
+        questionStageGO->rect.maxSize.y = std::max(countdown, SizeOf(*questionStageGO).y - lacking);
+    }
+
+    // It stands on the stage's floor and is scaled from there, so its top stays where it was.
+    RectTransform& picture = pictureHolderGO->rect;
+    const float given = (usualStage - SizeOf(*questionStageGO).y) / picture.scale.y;
+    pictureHeight_.Set(picture.size.y, std::max(0.f, picture.size.y - given));
+    pictureHolderGO->SetActive(picture.size.y * picture.scale.y >= LowestPicture);
+}
+
+} // namespace skyvale
