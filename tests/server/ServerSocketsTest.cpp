@@ -203,9 +203,10 @@ TEST_F(ServerSockets, EachQuietListenerIsPingedThreeSecondsAfterItFellQuiet)
     clock.start();
     for (int listener = 0; listener < Listeners; ++listener) {
         Upgrade(sockets[listener]);
+        // Taken before the server can have read it, so that its ping cannot seem early.
+        quietAt[listener] = clock.elapsed();
         sockets[listener].write(Frame(Hello));
         ASSERT_TRUE(sockets[listener].waitForBytesWritten());
-        quietAt[listener] = clock.elapsed();
         Until([&] { return clock.elapsed() >= quietAt[listener] + SpacingMs; });
     }
     ASSERT_TRUE(Until([&] {
