@@ -264,5 +264,40 @@ TEST(Outbox, ASnapshotTakesThePlaceOfOneThatStillWaitsAndNeverFillsTheBacklog)
     EXPECT_FALSE(outbox.Add(Text("over")));
 }
 
+TEST(Outbox, WhatWasSaidAboutASnapshotGoesWithItWhenANewerOneTakesItsPlace)
+{
+    Outbox outbox;
+    const auto takeAll = [&] {
+        std::vector<std::string> taken;
+        while (const Message next = outbox.Take())
+            taken.push_back(next->size() > 100 ? "big" : *next);
+        return taken;
+    };
+    outbox.AddSnapshot(Text("old list"));
+    outbox.AddSequel(Text("old change"));
+    outbox.Add(Text("room left"));
+    outbox.AddSequel(Text("old lobby left"));
+    outbox.AddSnapshot(Text("new list"));
+    outbox.AddSequel(Text("new counts"));
+    EXPECT_THAT(takeAll(), ElementsAre("room left", "new list", "new counts"));
+
+    // What follows a list that went out stays, whatever comes after it.
+    outbox.AddSnapshot(Text("sent list"));
+    EXPECT_EQ(*outbox.Take(), "sent list");
+    outbox.AddSequel(Text("change"));
+    outbox.AddSnapshot(Text("next list"));
+    outbox.AddSequel(Text("next change"));
+    outbox.AddSnapshot(Text("last list"));
+    EXPECT_THAT(takeAll(), ElementsAre("change", "last list"));
+
+    // Sequels count against the bound until they go.
+    outbox.AddSnapshot(Text("list"));
+    EXPECT_TRUE(outbox.AddSequel(Text(std::string(Outbox::MaxBytes, 'x'))));
+    EXPECT_FALSE(outbox.AddSequel(Text("over")));
+    outbox.AddSnapshot(Text("newer list"));
+    EXPECT_TRUE(outbox.Add(Text(std::string(Outbox::MaxBytes, 'y'))));
+    EXPECT_THAT(takeAll(), ElementsAre("newer list", "big"));
+}
+
 } // namespace
 } // namespace skyvale::server

@@ -1,5 +1,6 @@
 #include "bench/ProcessUse.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -42,6 +43,14 @@ double UserMicroseconds(qint64 process)
     if (!(fields >> ticks))
         throw std::runtime_error("Cannot read a process's CPU time");
     return ticks * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void AllowManySockets()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 } // namespace skyvale

@@ -9,5 +9,7 @@ double CpuMicroseconds(qint64 process);
 double ResidentKiB(qint64 process);
 /// The part of the CPU time that the process spent in its own code, as the kernel counts it in ticks.
 double UserMicroseconds(qint64 process);
+/// Raises this process's limit of open files as far as it may go, for benchmarks with thousands of sockets.
+void AllowManySockets();
 
 } // namespace skyvale

@@ -10,7 +10,6 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <deque>
@@ -36,14 +35,6 @@ constexpr int Rounds = 100;
 constexpr std::size_t PayloadBytes = 60;
 constexpr std::chrono::microseconds Interval = 100ms;
 constexpr auto Patience = 60s;
-
-void AllowManySockets()
-{
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 /// Thousands of room members on one thread. They speak the protocol directly, because that many game clients would
 /// load the machine more than the server does. The first of each room talks; the others only listen, and send nothing

@@ -88,7 +88,7 @@ void Lobby::Flush()
     const bool changed = std::exchange(statistics_, Count()) != Count();
     if (!changed && uninformed.empty())
         return;
-    const Message message = Pack<rooms::Notice>(statistics_);
+    const Sequel message{Pack<rooms::Notice>(statistics_)};
     for (const auto& [id, watcher] : watchers_) {
         if (watcher->wantsStatistics && (changed || uninformed.contains(id)))
             watcher->peer.Send(message);
@@ -110,7 +110,7 @@ void Lobby::FlushRoomList()
     if (changes.rooms.empty() && changes.removed.empty())
         return;
     fullList_.reset();
-    const Message message = Pack<rooms::Notice>(std::move(changes));
+    const Sequel message{Pack<rooms::Notice>(std::move(changes))};
     for (const auto& [id, watcher] : watchers_)
         watcher->peer.Send(message);
 }

@@ -33,8 +33,27 @@ void Outbox::AddPerishable(Message message)
     perishable_.push_back({++added_, std::move(message)});
 }
 
+bool Outbox::AddSequel(Message message)
+{
+    if (!Add(std::move(message)))
+        return false;
+    lasting_.back().sequelOf = snapshot_ ? snapshot_->number : 0;
+    return true;
+}
+
 void Outbox::AddSnapshot(Message message)
 {
+    if (snapshot_) {
+        // A list that never went out takes what was said about it along: a peer that hears of changes to a list it
+        // does not have, or leaving a lobby it never heard it joined, would be misled.
+        const std::uint64_t replaced = snapshot_->number;
+        std::erase_if(lasting_, [&](const Entry& entry) {
+            if (entry.sequelOf != replaced)
+                return false;
+            lastingBytes_ -= Footprint(entry.message);
+            return true;
+        });
+    }
     snapshot_ = Entry{++added_, std::move(message)};
 }
 

@@ -19,9 +19,12 @@ public:
     bool Add(Message message);
     /// Makes room by forgetting the oldest perishable message.
     void AddPerishable(Message message);
-    /// Takes the place of the snapshot that still waits, if one does. It is not counted against the limit: only one
-    /// waits at a time, and its size is the lobby's doing, not the peer's.
+    /// Takes the place of the snapshot that still waits, if one does, and the sequels of that one go with it. It goes
+    /// after everything else that waits. It is not counted against the limit: only one waits at a time, and its size
+    /// is the lobby's doing, not the peer's.
     void AddSnapshot(Message message);
+    /// As `Add`, but belongs to the snapshot that waits, if one does.
+    bool AddSequel(Message message);
     /// Null when nothing waits.
     Message Take();
     void Clear();
@@ -30,6 +33,8 @@ private:
     struct Entry {
         std::uint64_t number;
         Message message;
+        /// The number of the snapshot that it is a sequel of, while that one waits.
+        std::uint64_t sequelOf = 0;
     };
 
     std::deque<Entry> lasting_;

@@ -76,7 +76,7 @@ public:
     void On(rooms::LeaveLobby)
     {
         lobby_->StopWatching(player_);
-        player_.Send(rooms::LobbyLeft{});
+        peer_.Send(Sequel{Pack<rooms::Notice>(rooms::LobbyLeft{})});
     }
 
     void On(rooms::CreateRoom request)

@@ -19,6 +19,11 @@ using Message = std::shared_ptr<const std::string>;
 /// one worthless.
 struct Snapshot : Message {};
 
+/// A notice about what the last snapshot told, such as a change to the room list, the lobby's counts or the end of
+/// watching it. It means nothing to a peer that never got that snapshot, so it goes with it when a newer one takes its
+/// place.
+struct Sequel : Message {};
+
 /// Notices are made of fields that were checked on their way in, so they always fit.
 template <class Notice>
 Message Pack(const std::type_identity_t<Notice>& notice)
@@ -36,8 +41,11 @@ public:
     virtual void Send(Message message) = 0;
     /// For what is worthless when late: a peer that does not keep up loses the oldest of these.
     virtual void SendPerishable(Message message) = 0;
-    /// Takes the place of a snapshot that has not been sent yet. Even a large one is no sign of a slow peer.
+    /// Takes the place of a snapshot that has not been sent yet, and of its sequels. Even a large one is no sign of a
+    /// slow peer.
     void Send(const Snapshot& snapshot) { SendSnapshot(snapshot); }
+    /// Arrives in order after the snapshot before it, unless a newer snapshot takes the place of both.
+    void Send(const Sequel& sequel) { SendSequel(sequel); }
     /// Ends the connection after what was sent before. The session hears nothing more and is destroyed soon after.
     virtual void Drop(CloseCode code, std::string_view reason) = 0;
     /// Counts a request that makes much work as this many ordinary ones, of which a peer may send 2,000 a second.
@@ -46,6 +54,7 @@ public:
 protected:
     /// A peer that sends at once has nothing to replace.
     virtual void SendSnapshot(Message message) { Send(std::move(message)); }
+    virtual void SendSequel(Message message) { Send(std::move(message)); }
 };
 
 /// What a service keeps for one connection. It is destroyed when the connection ends, for whatever reason.

@@ -85,16 +85,23 @@ private:
         }
     }
 
+    /// One timer for everything that goes by the clock, so that a server with thousands of quiet peers wakes a hundred
+    /// times a second and no more.
     awaitable<void> KeepTime()
     {
-        for (auto nextBeat = std::chrono::steady_clock::now();;) {
-            co_await Wait(FlushTime);
-            services_.Flush();
+        const auto start = std::chrono::steady_clock::now();
+        for (auto nextFlush = start, nextBeat = start;;) {
+            co_await Wait(SocketPeers::PingTick);
+            peers_.PingQuiet();
             const auto now = std::chrono::steady_clock::now();
+            if (now < nextFlush)
+                continue;
+            services_.Flush();
+            // Each keeps its pace, but never makes up for a stall with a run of them.
+            nextFlush = std::max(nextFlush, now - SocketPeers::PingTick) + FlushTime;
             if (now < nextBeat)
                 continue;
             peers_.Beat();
-            // Keeps the pace, but never makes up for a stall with a run of beats.
             nextBeat = std::max(nextBeat, now - 2 * FlushTime) + SocketPeers::BeatTime;
         }
     }

@@ -3,13 +3,13 @@
 #include "server/services/Outbox.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <netinet/tcp.h>
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -20,9 +20,10 @@ namespace websocket = beast::websocket;
 using beast::error_code;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using Timer = asio::basic_waitable_timer<Clock, asio::wait_traits<Clock>, Executor>;
 
 constexpr auto PingAfter = 3s;
+constexpr std::int64_t WheelTicks = PingAfter / SocketPeers::PingTick + 2;
+constexpr std::size_t NotWaiting = std::numeric_limits<std::size_t>::max();
 constexpr int SilentBeats = net::protocol::SilenceLimit / SocketPeers::BeatTime;
 constexpr int FarewellBeats = 2s / SocketPeers::BeatTime;
 
@@ -46,6 +47,8 @@ void Tune(Socket& socket)
 
 /// One WebSocket. It lives as long as one of its operations is under way.
 class SocketPeers::SocketPeer final : public Peer, public std::enable_shared_from_this<SocketPeer> {
+    friend class SocketPeers;
+
 public:
     SocketPeer(SocketPeers& owner, Socket socket) : owner_(owner), stream_(std::move(socket))
     {
@@ -56,6 +59,7 @@ public:
     {
         phase_ = Phase::Closed;
         session_.reset();
+        owner_.Forget(*this);
         owner_.peers_.erase(this);
     }
 
@@ -74,19 +78,16 @@ public:
                 return;
             self->phase_ = Phase::Open;
             self->session_ = service.Open(*self);
-            self->pingDue_ = Clock::now() + PingAfter;
-            self->PingWhenQuiet();
+            self->heard_ = Clock::now();
+            self->owner_.LookAgainAt(*self, self->heard_ + PingAfter);
             self->Read();
         });
     }
 
     void Send(Message message) override
     {
-        if (phase_ != Phase::Open)
-            return;
-        if (!outbox_.Add(std::move(message)))
-            return Drop(CloseCode::TooSlow, "Too slow to take its messages");
-        Write();
+        if (phase_ == Phase::Open)
+            Queued(outbox_.Add(std::move(message)));
     }
 
     void SendPerishable(Message message) override
@@ -103,6 +104,12 @@ public:
             return;
         outbox_.AddSnapshot(std::move(message));
         Write();
+    }
+
+    void SendSequel(Message message) override
+    {
+        if (phase_ == Phase::Open)
+            Queued(outbox_.AddSequel(std::move(message)));
     }
 
     void Charge(int requests) override
@@ -149,6 +156,14 @@ public:
 private:
     enum class Phase { Opening, Open, Parting, Closed };
 
+    /// After a message that must arrive went into the outbox, or could not.
+    void Queued(bool added)
+    {
+        if (!added)
+            return Drop(CloseCode::TooSlow, "Too slow to take its messages");
+        Write();
+    }
+
     void Read()
     {
         stream_.async_read_some(inbox_, ReadChunk, [self = shared_from_this()](error_code error, std::size_t size) {
@@ -159,7 +174,10 @@ private:
             }
             self->Hear(size);
             self->Deliver();
-            self->Read();
+            // A dropped peer's close reads and throws away the rest of what it sends, until its answer comes. A read
+            // of our own would start from wherever the close has left the stream, which it must not.
+            if (self->phase_ == Phase::Open)
+                self->Read();
         });
     }
 
@@ -168,26 +186,23 @@ private:
         if (phase_ != Phase::Open)
             return;
         beats_ = 0;
-        pingDue_ = Clock::now() + PingAfter;
+        heard_ = Clock::now();
         Charge(1 + static_cast<int>(size / BytesPerRequest));
     }
 
-    /// Pings the peer once it has been quiet for `PingAfter`, and again after as long while it stays quiet. Each peer
-    /// keeps its own time for this: were thousands of listeners pinged in the same beat, the rooms' messages would
-    /// wait behind them.
-    void PingWhenQuiet()
+    /// Pings the peer once it has been quiet for `PingAfter`, and again after as long while it stays quiet. A sign of
+    /// life in the meantime only moves the time, and the peer is looked at again then.
+    void LookAtQuiet(Clock::time_point now)
     {
-        pingTimer_.expires_at(pingDue_);
-        pingTimer_.async_wait([self = shared_from_this()](error_code error) {
-            if (error || self->phase_ != Phase::Open)
-                return;
-            if (const auto now = Clock::now(); now >= self->pingDue_) {
-                self->pingDue_ = now + PingAfter;
-                if (!std::exchange(self->pinging_, true))
-                    self->stream_.async_ping({}, [self](error_code) { self->pinging_ = false; });
-            }
-            self->PingWhenQuiet();
-        });
+        if (phase_ != Phase::Open)
+            return;
+        Clock::time_point next = heard_ + PingAfter;
+        if (next <= now) {
+            next = now + PingAfter;
+            if (!std::exchange(pinging_, true))
+                stream_.async_ping({}, [self = shared_from_this()](error_code) { self->pinging_ = false; });
+        }
+        owner_.LookAgainAt(*this, next);
     }
 
     void Deliver()
@@ -222,9 +237,12 @@ private:
         if (writing_) {
             stream_.async_write(asio::buffer(*writing_), [self = shared_from_this()](error_code error, std::size_t) {
                 self->writing_.reset();
-                // What the peer said last may still be unread, so the reading side decides when it is over.
+                // What the peer said last may still be unread, so the reading side decides when it is over, unless the
+                // peer is being dropped, when nothing more is read of it.
                 if (!error)
                     self->Write();
+                else if (self->phase_ != Phase::Open)
+                    self->Abort();
             });
         } else if (const auto farewell = std::exchange(farewell_, std::nullopt)) {
             stream_.async_close(*farewell, [self = shared_from_this()](error_code) { self->Abort(); });
@@ -234,7 +252,6 @@ private:
     void Abort()
     {
         phase_ = Phase::Closed;
-        pingTimer_.cancel();
         error_code ignored;
         stream_.next_layer().close(ignored);
     }
@@ -252,10 +269,11 @@ private:
     /// Since the last sign of life; while parting, since the drop.
     int beats_ = 0;
     int allowance_ = RequestBurst;
-    Timer pingTimer_{stream_.get_executor()};
-    /// Put off by every sign of life.
-    Clock::time_point pingDue_;
+    Clock::time_point heard_;
     bool pinging_ = false;
+    /// Where it waits in the owner's wheel: the slot, and its index there.
+    std::size_t slot_ = NotWaiting;
+    std::size_t place_ = 0;
     beast::flat_buffer inbox_;
     Outbox outbox_;
     Message writing_;
@@ -265,6 +283,52 @@ private:
 void SocketPeers::Adopt(Socket socket, const HttpRequest& upgrade, Service& service)
 {
     std::make_shared<SocketPeer>(*this, std::move(socket))->Start(upgrade, service);
+}
+
+std::int64_t SocketPeers::TickOf(Clock::time_point when) const
+{
+    return (when - start_ + PingTick - Clock::duration(1)) / PingTick;
+}
+
+void SocketPeers::LookAgainAt(SocketPeer& peer, Clock::time_point when)
+{
+    if (wheel_.empty())
+        wheel_.resize(WheelTicks);
+    const std::int64_t tick = std::clamp(TickOf(when), tick_ + 1, tick_ + WheelTicks - 1);
+    std::vector<SocketPeer*>& slot = wheel_[std::size_t(tick % WheelTicks)];
+    peer.slot_ = std::size_t(tick % WheelTicks);
+    peer.place_ = slot.size();
+    slot.push_back(&peer);
+}
+
+void SocketPeers::Forget(SocketPeer& peer)
+{
+    if (peer.slot_ == NotWaiting)
+        return;
+    std::vector<SocketPeer*>& slot = wheel_[peer.slot_];
+    slot[peer.place_] = slot.back();
+    slot[peer.place_]->place_ = peer.place_;
+    slot.pop_back();
+    peer.slot_ = NotWaiting;
+}
+
+void SocketPeers::PingQuiet()
+{
+    const auto now = Clock::now();
+    const std::int64_t due = (now - start_) / PingTick;
+    // After a stall, one turn of the wheel looks at everybody.
+    tick_ = std::max(tick_, due - WheelTicks);
+    while (tick_ < due && !wheel_.empty()) {
+        ++tick_;
+        lookingAt_.clear();
+        std::swap(lookingAt_, wheel_[std::size_t(tick_ % WheelTicks)]);
+        // Nothing that a peer does when it is looked at ends a peer, so none of these can go in the meantime.
+        for (SocketPeer* peer : lookingAt_) {
+            peer->slot_ = NotWaiting;
+            peer->LookAtQuiet(now);
+        }
+    }
+    tick_ = std::max(tick_, due);
 }
 
 void SocketPeers::Beat()

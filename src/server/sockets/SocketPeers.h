@@ -4,7 +4,9 @@
 #include "server/sockets/Socket.h"
 
 #include <chrono>
+#include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 namespace skyvale::server {
 
@@ -13,17 +15,36 @@ namespace skyvale::server {
 class SocketPeers {
 public:
     static constexpr std::chrono::milliseconds BeatTime{500};
+    /// How often quiet peers are looked at. Short, so that each is pinged close to its own time and thousands of
+    /// listeners never get their pings in one burst that holds up the rooms' messages, yet one timer serves them all.
+    static constexpr std::chrono::milliseconds PingTick{10};
 
     /// Answers the upgrade request and opens a session of the service.
     void Adopt(Socket socket, const HttpRequest& upgrade, Service& service);
     /// Once per `BeatTime`. Time is counted in beats, so a server that stood still blames nobody for it.
     void Beat();
+    /// Once per `PingTick`: pings those who have been quiet for long enough.
+    void PingQuiet();
     void DropAll(CloseCode code, std::string_view reason);
     bool IsEmpty() const { return peers_.empty(); }
 
 private:
     class SocketPeer;
+    using Clock = std::chrono::steady_clock;
+
+    /// Rounded up, so that nobody is looked at before its time.
+    std::int64_t TickOf(Clock::time_point when) const;
+    void LookAgainAt(SocketPeer& peer, Clock::time_point when);
+    void Forget(SocketPeer& peer);
+
     std::unordered_set<SocketPeer*> peers_;
+    /// A ring of ticks. Every open peer waits in the slot of the tick at which it is looked at next, which is never
+    /// more than a ping's interval away.
+    std::vector<std::vector<SocketPeer*>> wheel_;
+    std::vector<SocketPeer*> lookingAt_;
+    /// The last tick that was looked at, counted from `start_`.
+    std::int64_t tick_ = 0;
+    Clock::time_point start_ = Clock::now();
 };
 
 } // namespace skyvale::server
