@@ -48,6 +48,7 @@ public:
         };
         asio::co_spawn(io_, Accept(), rethrow);
         asio::co_spawn(io_, KeepTime(), rethrow);
+        asio::co_spawn(io_, PingQuiet(), rethrow);
         asio::co_spawn(io_, StopOnSignal(), rethrow);
         io_.run();
         // A report that is being written gets finished.
@@ -85,24 +86,27 @@ private:
         }
     }
 
-    /// One timer for everything that goes by the clock, so that a server with thousands of quiet peers wakes a hundred
-    /// times a second and no more.
     awaitable<void> KeepTime()
     {
-        const auto start = std::chrono::steady_clock::now();
-        for (auto nextFlush = start, nextBeat = start;;) {
-            co_await Wait(SocketPeers::PingTick);
-            peers_.PingQuiet();
-            const auto now = std::chrono::steady_clock::now();
-            if (now < nextFlush)
-                continue;
+        for (auto nextBeat = std::chrono::steady_clock::now();;) {
+            co_await Wait(FlushTime);
             services_.Flush();
-            // Each keeps its pace, but never makes up for a stall with a run of them.
-            nextFlush = std::max(nextFlush, now - SocketPeers::PingTick) + FlushTime;
+            const auto now = std::chrono::steady_clock::now();
             if (now < nextBeat)
                 continue;
             peers_.Beat();
+            // Keeps the pace, but never makes up for a stall with a run of beats.
             nextBeat = std::max(nextBeat, now - 2 * FlushTime) + SocketPeers::BeatTime;
+        }
+    }
+
+    /// Sleeps until somebody is due a ping, so that a server with few peers hardly wakes for them.
+    awaitable<void> PingQuiet()
+    {
+        for (asio::steady_timer timer(io_);;) {
+            const auto due = peers_.PingQuiet();
+            timer.expires_at(std::max(due, std::chrono::steady_clock::now() + SocketPeers::PingTick));
+            co_await timer.async_wait(use_awaitable);
         }
     }
 

@@ -312,7 +312,7 @@ void SocketPeers::Forget(SocketPeer& peer)
     peer.slot_ = NotWaiting;
 }
 
-void SocketPeers::PingQuiet()
+SocketPeers::Clock::time_point SocketPeers::PingQuiet()
 {
     const auto now = Clock::now();
     const std::int64_t due = (now - start_) / PingTick;
@@ -329,6 +329,12 @@ void SocketPeers::PingQuiet()
         }
     }
     tick_ = std::max(tick_, due);
+    // Nobody who comes later is due sooner than a whole interval from now.
+    for (std::int64_t tick = tick_ + 1; tick < tick_ + WheelTicks && !wheel_.empty(); ++tick) {
+        if (!wheel_[std::size_t(tick % WheelTicks)].empty())
+            return start_ + tick * PingTick;
+    }
+    return now + PingAfter;
 }
 
 void SocketPeers::Beat()

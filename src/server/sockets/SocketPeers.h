@@ -15,16 +15,17 @@ namespace skyvale::server {
 class SocketPeers {
 public:
     static constexpr std::chrono::milliseconds BeatTime{500};
-    /// How often quiet peers are looked at. Short, so that each is pinged close to its own time and thousands of
-    /// listeners never get their pings in one burst that holds up the rooms' messages, yet one timer serves them all.
-    static constexpr std::chrono::milliseconds PingTick{10};
+    /// How finely the times of quiet peers' pings are told apart. Fine, so that thousands of listeners never get their
+    /// pings in one burst that holds up the rooms' messages; yet one timer serves them all, and it wakes at most once a
+    /// tick, however many are due.
+    static constexpr std::chrono::milliseconds PingTick{2};
 
     /// Answers the upgrade request and opens a session of the service.
     void Adopt(Socket socket, const HttpRequest& upgrade, Service& service);
     /// Once per `BeatTime`. Time is counted in beats, so a server that stood still blames nobody for it.
     void Beat();
-    /// Once per `PingTick`: pings those who have been quiet for long enough.
-    void PingQuiet();
+    /// Pings those who have been quiet for long enough, and says when somebody is due next.
+    std::chrono::steady_clock::time_point PingQuiet();
     void DropAll(CloseCode code, std::string_view reason);
     bool IsEmpty() const { return peers_.empty(); }
 
