@@ -104,8 +104,7 @@ private:
     awaitable<void> PingQuiet()
     {
         for (asio::steady_timer timer(io_);;) {
-            const auto due = peers_.PingQuiet();
-            timer.expires_at(std::max(due, std::chrono::steady_clock::now() + SocketPeers::PingTick));
+            timer.expires_at(peers_.PingQuiet());
             co_await timer.async_wait(use_awaitable);
         }
     }

@@ -223,6 +223,7 @@ private:
     /// A service that trips over one peer's request must not take every room down with it.
     void HandOver(std::string_view request)
     try {
+        ++owner_.handedOver_;
         session_->Receive(request);
     } catch (const std::exception& fault) {
         Report(fault.what());
@@ -329,10 +330,11 @@ SocketPeers::Clock::time_point SocketPeers::PingQuiet()
         }
     }
     tick_ = std::max(tick_, due);
+    const auto soonest = now + (std::exchange(handedOver_, 0) > 0 ? PingTick : QuietPingTick);
     // Nobody who comes later is due sooner than a whole interval from now.
     for (std::int64_t tick = tick_ + 1; tick < tick_ + WheelTicks && !wheel_.empty(); ++tick) {
         if (!wheel_[std::size_t(tick % WheelTicks)].empty())
-            return start_ + tick * PingTick;
+            return std::max(start_ + tick * PingTick, soonest);
     }
     return now + PingAfter;
 }

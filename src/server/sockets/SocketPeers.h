@@ -15,16 +15,18 @@ namespace skyvale::server {
 class SocketPeers {
 public:
     static constexpr std::chrono::milliseconds BeatTime{500};
-    /// How finely the times of quiet peers' pings are told apart. Fine, so that thousands of listeners never get their
-    /// pings in one burst that holds up the rooms' messages; yet one timer serves them all, and it wakes at most once a
-    /// tick, however many are due.
+    /// How finely the times of quiet peers' pings are told apart while messages flow: so finely that thousands of
+    /// listeners never get their pings in a burst that holds up the rooms' messages. One timer serves them all, and it
+    /// wakes at most once a tick, however many are due.
     static constexpr std::chrono::milliseconds PingTick{2};
+    /// The same while nobody sends anything, when a longer burst holds up nobody and costs less than many short ones.
+    static constexpr std::chrono::milliseconds QuietPingTick{20};
 
     /// Answers the upgrade request and opens a session of the service.
     void Adopt(Socket socket, const HttpRequest& upgrade, Service& service);
     /// Once per `BeatTime`. Time is counted in beats, so a server that stood still blames nobody for it.
     void Beat();
-    /// Pings those who have been quiet for long enough, and says when somebody is due next.
+    /// Pings those who have been quiet for long enough, and says when to look again.
     std::chrono::steady_clock::time_point PingQuiet();
     void DropAll(CloseCode code, std::string_view reason);
     bool IsEmpty() const { return peers_.empty(); }
@@ -43,6 +45,8 @@ private:
     /// more than a ping's interval away.
     std::vector<std::vector<SocketPeer*>> wheel_;
     std::vector<SocketPeer*> lookingAt_;
+    /// Requests handed to the services since the quiet peers were last looked at.
+    int handedOver_ = 0;
     /// The last tick that was looked at, counted from `start_`.
     std::int64_t tick_ = 0;
     Clock::time_point start_ = Clock::now();
