@@ -14,16 +14,14 @@ QStringList ExpectedLines(const QString& paragraph, const std::vector<int>& line
     std::vector<FriBidiCharType> types(letters.size());
     std::vector<FriBidiBracketType> brackets(letters.size());
     std::vector<FriBidiLevel> levels(letters.size());
-    std::vector<FriBidiArabicProp> joining(letters.size());
     fribidi_get_bidi_types(letters.data(), length, types.data());
     fribidi_get_bracket_types(letters.data(), length, types.data(), brackets.data());
     FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()))
         return {};
-    fribidi_get_joining_types(letters.data(), length, joining.data());
-    fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
-    const FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
-    fribidi_shape(flags, levels.data(), length, joining.data(), letters.data());
+    // The letters are left as they are: joining them is the font's work.
+    fribidi_shape_mirroring(levels.data(), length, letters.data());
+    const FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT;
 
     QStringList lines;
     for (std::size_t k = 0; k < lineStarts.size(); ++k) {

@@ -67,6 +67,12 @@ QString Obstacle(Object& object)
     return ScrollView::CanReach(control ? control->Owner() : object) ? "" : "covered";
 }
 
+std::vector<QString> LinesOf(Label& label)
+{
+    const QStringList lines = label.Block()->DrawnLines();
+    return {lines.begin(), lines.end()};
+}
+
 } // namespace
 
 bool PathEndsWith(const QString& path, const QString& name)
@@ -91,6 +97,7 @@ std::vector<ScreenItem> Pilot::Look() const
         items.push_back({.path = object->Path(),
                          .name = object->name,
                          .text = caption == seen.end() ? QString() : caption->label->PlainText(),
+                         .lines = caption == seen.end() ? std::vector<QString>() : LinesOf(*caption->label),
                          .rect = {rect.x(), rect.y(), rect.width(), rect.height()},
                          .size = caption == seen.end() ? 0 : caption->fontSize,
                          .pressable = !label && Obstacle(*object).isEmpty(),

@@ -16,6 +16,9 @@ struct ScreenItem {
     QString name;
     /// As drawn. A control's is that of the first text on it.
     QString text;
+    /// Each drawn line as a left-to-right reader sees it, from the left: right-to-left runs turned, their brackets
+    /// mirrored, and every grapheme cluster whole and in its own order.
+    std::vector<QString> lines;
     /// x, y, width and height in the window.
     std::vector<int> rect;
     /// The font size of the text as drawn, in window pixels; 0 for a control without one.
@@ -28,6 +31,7 @@ struct ScreenItem {
         member("path", path);
         member("name", name);
         member("text", text);
+        member("lines", lines);
         member("rect", rect);
         member("size", size);
         member("pressable", pressable);

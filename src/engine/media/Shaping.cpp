@@ -1,6 +1,7 @@
 #include "engine/media/Shaping.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <fribidi.h>
 
 #include <algorithm>
@@ -34,17 +35,18 @@ bool IsRightToLeft(uint letter)
     return FRIBIDI_IS_RTL(fribidi_get_bidi_type(letter));
 }
 
-/// Marks that steer the order and fillers that a ligature leaves behind: they have done their work once the line is in
-/// display order, and a renderer would only turn the line again for them.
-bool IsSteering(FriBidiChar letter)
-{
-    constexpr FriBidiChar ArabicLetterMark = 0x061C, LeftToRightMark = 0x200E, RightToLeftMark = 0x200F;
-    const FriBidiCharType type = fribidi_get_bidi_type(letter);
-    return FRIBIDI_IS_EXPLICIT_OR_BN(type) || FRIBIDI_IS_ISOLATE(type) || letter == ArabicLetterMark ||
-           letter == LeftToRightMark || letter == RightToLeftMark;
-}
+constexpr QChar LeftToRightOverride(0x202D), RightToLeftOverride(0x202E), PopDirectionalFormatting(0x202C);
 
-constexpr FriBidiFlags Flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
+/// Where each grapheme cluster of `text` starts, and its end.
+std::vector<qsizetype> ClusterStarts(const QString& text)
+{
+    std::vector<qsizetype> starts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary())
+        starts.push_back(at);
+    starts.push_back(text.size());
+    return starts;
+}
 
 } // namespace
 
@@ -52,7 +54,7 @@ static_assert(sizeof(FriBidiCharType) == sizeof(std::uint32_t) && sizeof(FriBidi
               sizeof(FriBidiParType) == sizeof(std::uint32_t));
 
 Paragraph::Paragraph(const QString& text, bool rightToLeft)
-    : direction_(rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR)
+    : text_(text), direction_(rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR)
 {
     for (qsizetype unit = 0; unit < text.size(); ++unit) {
         unitOf_.push_back(int(unit));
@@ -66,16 +68,19 @@ Paragraph::Paragraph(const QString& text, bool rightToLeft)
     types_.resize(letters_.size());
     levels_.resize(letters_.size());
     std::vector<FriBidiBracketType> brackets(letters_.size());
-    std::vector<FriBidiArabicProp> joining(letters_.size());
     fribidi_get_bidi_types(letters_.data(), length, types_.data());
     fribidi_get_bracket_types(letters_.data(), length, types_.data(), brackets.data());
     auto direction = FriBidiParType(direction_);
     if (!fribidi_get_par_embedding_levels_ex(types_.data(), brackets.data(), length, &direction, levels_.data()))
         std::ranges::fill(levels_, rightToLeft ? 1 : 0);
-    // Letters join within a word, and the paragraph is shaped whole before any line is taken out of it.
-    fribidi_get_joining_types(letters_.data(), length, joining.data());
-    fribidi_join_arabic(types_.data(), length, levels_.data(), joining.data());
-    fribidi_shape(Flags, levels_.data(), length, joining.data(), letters_.data());
+    // A joiner or a modifier can be given another level than the letter it belongs to, and would split its cluster.
+    const std::vector<qsizetype> clusters = ClusterStarts(text);
+    for (std::size_t letter = 0, cluster = 0; letter < letters_.size(); ++letter) {
+        while (clusters[cluster + 1] <= unitOf_[letter])
+            ++cluster;
+        if (unitOf_[letter] > clusters[cluster])
+            levels_[letter] = levels_[letter - 1];
+    }
 }
 
 DrawnLine Paragraph::Line(qsizetype start, qsizetype end) const
@@ -84,30 +89,145 @@ DrawnLine Paragraph::Line(qsizetype start, qsizetype end) const
     const auto last = std::max(std::ranges::lower_bound(unitOf_, int(end)) - unitOf_.begin(), first);
     const auto length = FriBidiStrIndex(last - first);
 
-    std::vector<FriBidiChar> visual(letters_.begin() + first, letters_.begin() + last);
     std::vector<FriBidiLevel> levels(levels_.begin() + first, levels_.begin() + last);
-    std::vector<FriBidiStrIndex> map(visual.size());
+    std::vector<FriBidiStrIndex> map(levels.size());
     std::iota(map.begin(), map.end(), FriBidiStrIndex(first));
     // The line is handed over as a paragraph of its own that starts at its first letter; its levels are the whole
-    // paragraph's, so nothing is resolved again.
-    if (length > 0 && !fribidi_reorder_line(Flags, types_.data() + first, length, 0, FriBidiParType(direction_),
-                                            levels.data(), visual.data(), map.data()))
+    // paragraph's, so nothing is resolved again. Without flags, every run is turned whole, clusters included, so that
+    // each stands in the map as one stretch of letters.
+    if (length > 0 && !fribidi_reorder_line(0, types_.data() + first, length, 0, FriBidiParType(direction_),
+                                            levels.data(), nullptr, map.data()))
         std::iota(map.begin(), map.end(), FriBidiStrIndex(first));
 
     DrawnLine line;
-    for (std::size_t at = 0; at < visual.size(); ++at) {
-        if (IsSteering(visual[at]))
-            continue;
-        const auto logical = std::size_t(map[at]);
-        const auto letter = char32_t(visual[at]);
-        const QString units = QString::fromUcs4(&letter, 1);
-        for (qsizetype unit = 0; unit < units.size(); ++unit) {
-            line.source.push_back(unitOf_[logical] + int(unit));
-            line.fromTheRight.push_back(FRIBIDI_LEVEL_IS_RTL(levels[logical - first]));
+    const qsizetype firstUnit = unitOf_[std::size_t(first)];
+    line.levels.resize(std::size_t(unitOf_[std::size_t(last)] - firstUnit));
+    for (auto letter = first; letter < last; ++letter) {
+        for (int unit = unitOf_[std::size_t(letter)]; unit < unitOf_[std::size_t(letter) + 1]; ++unit)
+            line.levels[std::size_t(unit - firstUnit)] = levels[std::size_t(letter - first)];
+    }
+    for (std::size_t at = 0; at < map.size(); ++at) {
+        const auto letter = std::size_t(map[at]);
+        const bool fromTheRight = FRIBIDI_LEVEL_IS_RTL(levels[letter - std::size_t(first)]);
+        const std::size_t previous = at > 0 ? std::size_t(map[at - 1]) : 0;
+        if (at > 0 && line.runs.back().fromTheRight == fromTheRight &&
+            previous == (fromTheRight ? letter + 1 : letter - 1)) {
+            DrawnLine::Run& run = line.runs.back();
+            (fromTheRight ? run.start : run.end) = fromTheRight ? unitOf_[letter] : unitOf_[letter + 1];
+        } else {
+            line.runs.push_back({unitOf_[letter], unitOf_[letter + 1], fromTheRight});
         }
-        line.text += units;
     }
     return line;
+}
+
+DrawnLine Paragraph::Trimmed(DrawnLine line) const
+{
+    const auto isSpace = [&](qsizetype unit) { return text_[unit].isSpace(); };
+    while (!line.runs.empty()) {
+        DrawnLine::Run& left = line.runs.front();
+        if (left.fromTheRight)
+            while (left.end > left.start && isSpace(left.end - 1))
+                --left.end;
+        else
+            while (left.start < left.end && isSpace(left.start))
+                ++left.start;
+        if (left.start < left.end)
+            break;
+        line.runs.erase(line.runs.begin());
+    }
+    while (!line.runs.empty()) {
+        DrawnLine::Run& right = line.runs.back();
+        if (right.fromTheRight)
+            while (right.start < right.end && isSpace(right.start))
+                ++right.start;
+        else
+            while (right.end > right.start && isSpace(right.end - 1))
+                --right.end;
+        if (right.start < right.end)
+            break;
+        line.runs.pop_back();
+    }
+    return line;
+}
+
+QString Paragraph::Encoded(const DrawnLine& line) const
+{
+    const auto append = [&](QString& encoded, qsizetype start, qsizetype end) {
+        for (const char32_t letter : QStringView(text_).mid(start, end - start).toUcs4())
+            if (!IsSteering(letter))
+                encoded += QString::fromUcs4(&letter, 1);
+    };
+    QString encoded(LeftToRightOverride);
+    for (const DrawnLine::Run& run : line.runs) {
+        if (!run.fromTheRight) {
+            append(encoded, run.start, run.end);
+            continue;
+        }
+        // Spaces at the ends of a run stand outside its override, where they are drawn: a renderer would move a space
+        // that ends the text of a line to the line's end.
+        qsizetype first = run.start;
+        qsizetype last = run.end;
+        while (first < last && text_[first].isSpace())
+            ++first;
+        while (last > first && text_[last - 1].isSpace())
+            --last;
+        QString turned;
+        append(turned, last, run.end);
+        std::ranges::reverse(turned);
+        encoded += turned;
+        if (first < last) {
+            encoded += RightToLeftOverride;
+            append(encoded, first, last);
+            encoded += PopDirectionalFormatting;
+        }
+        turned.clear();
+        append(turned, run.start, first);
+        std::ranges::reverse(turned);
+        encoded += turned;
+    }
+    return encoded;
+}
+
+bool IsSteering(char32_t letter)
+{
+    constexpr char32_t ArabicLetterMark = 0x061C, LeftToRightMark = 0x200E, RightToLeftMark = 0x200F;
+    const FriBidiCharType type = fribidi_get_bidi_type(letter);
+    return FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) || letter == ArabicLetterMark ||
+           letter == LeftToRightMark || letter == RightToLeftMark;
+}
+
+QString AsSeen(QStringView run)
+{
+    const QString text = run.toString();
+    const std::vector<qsizetype> clusters = ClusterStarts(text);
+    QString seen;
+    for (std::size_t cluster = clusters.size() - 1; cluster-- > 0;) {
+        for (const char32_t letter :
+             QStringView(text).mid(clusters[cluster], clusters[cluster + 1] - clusters[cluster]).toUcs4()) {
+            const char32_t mirrored = QChar::mirroredChar(letter);
+            seen += QString::fromUcs4(&mirrored, 1);
+        }
+    }
+    return seen;
+}
+
+QString EncodedAsSeen(QStringView line)
+{
+    QString seen;
+    for (qsizetype at = 0; at < line.size();) {
+        if (line[at] == RightToLeftOverride) {
+            qsizetype end = line.indexOf(PopDirectionalFormatting, at);
+            end = end < 0 ? line.size() : end;
+            seen += AsSeen(line.mid(at + 1, end - at - 1));
+            at = end + 1;
+        } else {
+            if (line[at] != LeftToRightOverride)
+                seen += line[at];
+            ++at;
+        }
+    }
+    return seen;
 }
 
 bool HasRightToLeftLetters(const QString& text)
@@ -118,6 +238,11 @@ bool HasRightToLeftLetters(const QString& text)
 bool IsShaped(const QString& text)
 {
     return std::ranges::any_of(text, IsPresentationForm) && std::ranges::none_of(text, IsUnshapedLetter);
+}
+
+bool IsInDisplayOrder(const QString& text)
+{
+    return text.startsWith(LeftToRightOverride) || IsShaped(text);
 }
 
 QString Respell(QString text, bool showTashkeel, bool useHinduNumbers)
@@ -136,8 +261,10 @@ QString ShapeArabic(const QString& text, bool showTashkeel, bool useHinduNumbers
 {
     QStringList lines = Respell(text, showTashkeel, useHinduNumbers).split(u'\n');
     for (QString& line : lines)
-        if (HasRightToLeftLetters(line))
-            line = Paragraph(line, true).Line(0, line.size()).text;
+        if (HasRightToLeftLetters(line)) {
+            const Paragraph paragraph(line, true);
+            line = paragraph.Encoded(paragraph.Line(0, line.size()));
+        }
     return lines.join(u'\n');
 }
 

@@ -4,7 +4,12 @@
 #include "engine/ui/Markup.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace skyvale {
 namespace {
@@ -16,11 +21,12 @@ constexpr double Baseline = 1.03;
 /// Lets a line that was measured to fit still fit after rounding.
 constexpr double WidthSlack = 0.1;
 
-constexpr QChar LeftToRightOverride(0x202D);
+constexpr QChar LeftToRightOverride(0x202D), RightToLeftOverride(0x202E);
 
 QFont FontOf(const TextStyle& style)
 {
-    QFont font(QStringList{style.font, "Noto Sans Arabic"});
+    // Emoji come before any other font that has a glyph for them, so that they are drawn in colour.
+    QFont font(QStringList{style.font, "Noto Color Emoji", "Noto Sans Arabic"});
     font.setPixelSize(std::max(style.size, 1));
     font.setBold(style.bold);
     // Unhinted, a text takes the same room at every scale.
@@ -87,10 +93,12 @@ TextBlock::~TextBlock() = default;
 void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
 {
     QString text = whole.plain.mid(start, length);
-    const int prefix = Shaping::IsShaped(text) ? 1 : 0;
-    const bool rightToLeft = prefix == 0 && text.isRightToLeft();
+    // A line that a twin put into display order is drawn as it stands.
+    const bool displayOrdered = Shaping::IsInDisplayOrder(text);
+    const int prefix = displayOrdered && !text.startsWith(LeftToRightOverride) ? 1 : 0;
+    const bool rightToLeft = !displayOrdered && text.isRightToLeft();
     // Qt would order such a paragraph by itself, but the game's own ordering is the one all its texts go by.
-    const bool reorders = prefix == 0 && Shaping::HasRightToLeftLetters(text);
+    const bool reorders = !displayOrdered && Shaping::HasRightToLeftLetters(text);
     if (prefix > 0)
         text.prepend(LeftToRightOverride);
 
@@ -136,70 +144,114 @@ void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
 void TextBlock::AddDisplayLines(const MarkedUpText& whole, int start, const QTextLayout& measured, bool rightToLeft)
 {
     const Shaping::Paragraph ordered(measured.text(), rightToLeft);
-    QTextOption options = measured.textOption();
+    QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
     options.setWrapMode(QTextOption::NoWrap);
-    options.setTextDirection(Qt::LeftToRight);
+    options.setUseDesignMetrics(true);
+    const float align = style_.alignByDirection && rightToLeft ? 1 : style_.align;
     for (int k = 0; k < measured.lineCount(); ++k) {
         const QTextLine cut = measured.lineAt(k);
         Shaping::DrawnLine drawn = ordered.Line(cut.textStart(), cut.textStart() + cut.textLength());
-
-        auto layout = std::make_unique<QTextLayout>(LeftToRightOverride + drawn.text, measured.font());
-        layout->setTextOption(options);
-        layout->setCacheEnabled(true);
-        // A span of markup follows its letters wherever the line puts them.
-        QList<QTextLayout::FormatRange> formats;
-        for (const MarkedUpText::Span& span : whole.spans) {
-            for (int at = 0; at < std::ssize(drawn.source); ++at) {
-                const int letter = start + drawn.source[at];
-                if (letter < span.start || letter >= span.start + span.length)
-                    continue;
-                if (!formats.isEmpty() && formats.back().start + formats.back().length == at + 1 &&
-                    formats.back().format == FormatOf(span))
-                    ++formats.back().length;
-                else
-                    formats.append({at + 1, 1, FormatOf(span)});
+        Paragraph line{.firstUnit = start + cut.textStart(),
+                       .endUnit = start + cut.textStart() + cut.textLength(),
+                       .levels = std::move(drawn.levels)};
+        double x = 0;
+        for (const Shaping::DrawnLine::Run& piece : drawn.runs) {
+            Run run{
+                .start = start + int(piece.start), .end = start + int(piece.end), .fromTheRight = piece.fromTheRight};
+            // Each run is forced into its own direction, so that Qt neither turns it again nor splits it.
+            QString text(piece.fromTheRight ? RightToLeftOverride : LeftToRightOverride);
+            for (qsizetype unit = piece.start; unit < piece.end; ++unit) {
+                const QChar letter = ordered.Text()[unit];
+                const bool pair = letter.isHighSurrogate() && unit + 1 < piece.end;
+                const bool drawnHere = !Shaping::IsSteering(
+                    pair ? QChar::surrogateToUcs4(letter, ordered.Text()[unit + 1]) : letter.unicode());
+                for (qsizetype of = 0; of < (pair ? 2 : 1); ++of) {
+                    run.drawnAt.push_back(drawnHere ? int(text.size()) : -1);
+                    if (drawnHere)
+                        text += ordered.Text()[unit + of];
+                }
+                unit += pair ? 1 : 0;
             }
+            run.layout = std::make_unique<QTextLayout>(text, measured.font());
+            // In its own direction, so that white space at its end stays where the line put it.
+            options.setTextDirection(piece.fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
+            run.layout->setTextOption(options);
+            run.layout->setCacheEnabled(true);
+            // A span of markup follows its letters wherever the line puts them.
+            QList<QTextLayout::FormatRange> formats;
+            for (const MarkedUpText::Span& span : whole.spans) {
+                for (int unit = run.start; unit < run.end; ++unit) {
+                    const int at = run.drawnAt[std::size_t(unit - run.start)];
+                    if (at < 0 || unit < span.start || unit >= span.start + span.length)
+                        continue;
+                    if (!formats.isEmpty() && formats.back().start + formats.back().length == at &&
+                        formats.back().format == FormatOf(span))
+                        ++formats.back().length;
+                    else
+                        formats.append({at, 1, FormatOf(span)});
+                }
+            }
+            run.layout->setFormats(formats);
+            run.layout->beginLayout();
+            QTextLine drawnLine = run.layout->createLine();
+            // Laid out alone, as wide as it comes.
+            drawnLine.setLineWidth(std::numeric_limits<float>::max() / 4);
+            drawnLine.setPosition({0, cut.y() + cut.ascent() - drawnLine.ascent()});
+            run.layout->endLayout();
+            run.x = x;
+            run.width = drawnLine.horizontalAdvance();
+            x += run.width;
+            line.runs.push_back(std::move(run));
         }
-        layout->setFormats(formats);
-
-        layout->beginLayout();
-        QTextLine line = layout->createLine();
-        line.setLineWidth(style_.width + WidthSlack);
-        line.setPosition({0, cut.y() + cut.ascent() - line.ascent()});
-        layout->endLayout();
-        extent_.setWidth(std::max(extent_.width(), line.naturalTextWidth()));
-        std::vector<int> drawnAt(std::size_t(cut.textLength()), -1);
-        for (int at = 0; at < std::ssize(drawn.source); ++at)
-            drawnAt[std::size_t(drawn.source[at] - cut.textStart())] = at;
-        paragraphs_.push_back(
-            {std::move(layout), 1, true, cut.textStart(), std::move(drawnAt), std::move(drawn.fromTheRight)});
+        line.left = (style_.width + WidthSlack - x) * align;
+        line.inReadingOrder.resize(line.runs.size());
+        std::iota(line.inReadingOrder.begin(), line.inReadingOrder.end(), 0);
+        std::ranges::sort(line.inReadingOrder, {}, [&](int run) { return line.runs[std::size_t(run)].start; });
+        extent_.setWidth(std::max(extent_.width(), x));
+        paragraphs_.push_back(std::move(line));
     }
+}
+
+const TextBlock::Run* TextBlock::RunOf(const Paragraph& line, int unit) const
+{
+    const auto after = std::ranges::upper_bound(line.inReadingOrder, unit, {},
+                                                [&](int run) { return line.runs[std::size_t(run)].start; });
+    if (after == line.inReadingOrder.begin())
+        return nullptr;
+    const Run& run = line.runs[std::size_t(*std::prev(after))];
+    return unit < run.end ? &run : nullptr;
 }
 
 float TextBlock::DrawnCaretX(const Paragraph& line, int index) const
 {
-    const QTextLine drawn = line.layout->lineAt(0);
-    const int length = int(line.drawnAt.size());
-    // A caret before a letter stands at the side where reading enters it; one after it, where reading leaves it.
-    const auto side = [&](int unit, bool before) {
-        const int at = line.drawnAt[std::size_t(unit)];
-        const bool right = line.fromTheRight[std::size_t(at)] == before;
-        return float(drawn.cursorToX(at + (right ? 1 : 0) + line.prefix));
-    };
-    index -= line.firstUnit;
-    for (int unit = std::max(index, 0); unit < length; ++unit)
-        if (line.drawnAt[std::size_t(unit)] >= 0)
-            return side(unit, true);
-    for (int unit = std::min(index, length) - 1; unit >= 0; --unit)
-        if (line.drawnAt[std::size_t(unit)] >= 0)
-            return side(unit, false);
-    return float(drawn.cursorToX(line.prefix));
+    index = std::clamp(index, line.firstUnit, line.endUnit);
+    const Run* before = index > line.firstUnit ? RunOf(line, index - 1) : nullptr;
+    const Run* after = index < line.endUnit ? RunOf(line, index) : nullptr;
+    const auto level = [&](int unit) { return line.levels[std::size_t(unit - line.firstUnit)]; };
+    // Between two runs, the caret goes with the one that is embedded in the other: then the places on both sides of
+    // an embedded word each have an x of their own, where reading enters the word and where it leaves it.
+    const bool entering = after && (!before || before == after || level(index) > level(index - 1));
+    const Run& run = entering ? *after : *before;
+    const bool leftEdge =
+        (index == run.start && entering && !run.fromTheRight) || (index == run.end && !entering && run.fromTheRight);
+    const bool rightEdge =
+        (index == run.start && entering && run.fromTheRight) || (index == run.end && !entering && !run.fromTheRight);
+    double x = leftEdge ? 0 : run.width;
+    if (!leftEdge && !rightEdge) {
+        // Inside a run, Qt knows where each cluster is. A mark that is not drawn stands where the next letter does.
+        int unit = index;
+        while (unit < run.end && run.drawnAt[std::size_t(unit - run.start)] < 0)
+            ++unit;
+        x = unit == run.end ? (run.fromTheRight ? 0 : run.width)
+                            : run.layout->lineAt(0).cursorToX(run.drawnAt[std::size_t(unit - run.start)]);
+    }
+    return float(line.left + run.x + x);
 }
 
 float TextBlock::CaretX(int index) const
 {
     const Paragraph& first = paragraphs_.front();
-    if (first.reordered)
+    if (!first.runs.empty())
         return DrawnCaretX(first, index);
     return float(first.layout->lineAt(0).cursorToX(index + first.prefix));
 }
@@ -207,28 +259,70 @@ float TextBlock::CaretX(int index) const
 int TextBlock::IndexAt(float x) const
 {
     const Paragraph& first = paragraphs_.front();
-    if (!first.reordered)
-        return std::max(first.layout->lineAt(0).xToCursor(x) - first.prefix, 0);
-    // Runs that read from the right and from the left stand side by side, so the nearest caret place is looked for.
-    const int end = first.firstUnit + int(first.drawnAt.size());
-    int nearest = first.firstUnit;
-    for (int index = nearest + 1; index <= end; ++index)
-        if (std::abs(DrawnCaretX(first, index) - x) < std::abs(DrawnCaretX(first, nearest) - x))
+    const int start = first.runs.empty() ? 0 : first.firstUnit;
+    const int end = first.runs.empty() ? int(text_.size()) : first.endUnit;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text_);
+    const auto caretX = [&](int index) { return first.runs.empty() ? CaretX(index) : DrawnCaretX(first, index); };
+    std::vector<int> candidates;
+    // Qt finds the letter under `x` in one pass; the places around it are the nearest within its run.
+    const auto around = [&](int unit) {
+        unit = std::clamp(unit, start, end);
+        clusters.setPosition(unit);
+        if (clusters.isAtBoundary()) {
+            candidates.push_back(unit);
+            return;
+        }
+        candidates.push_back(std::max(int(clusters.toPreviousBoundary()), start));
+        clusters.setPosition(unit);
+        candidates.push_back(std::min(int(clusters.toNextBoundary()), end));
+    };
+    if (first.runs.empty()) {
+        const int at = first.layout->lineAt(0).xToCursor(x) - first.prefix;
+        around(at);
+        around(at - 1);
+        around(at + 1);
+    } else {
+        // The places at the edges of runs, which other runs may own, and those within the run under `x`.
+        const Run* under = &first.runs.front();
+        for (const Run& run : first.runs) {
+            candidates.push_back(run.start);
+            candidates.push_back(run.end);
+            if (x >= first.left + run.x)
+                under = &run;
+        }
+        const int at = under->layout->lineAt(0).xToCursor(x - first.left - under->x);
+        const auto drawn = std::ranges::find(under->drawnAt, at);
+        const int unit = under->start + int(drawn - under->drawnAt.begin());
+        around(unit);
+        around(unit - 1);
+        around(unit + 1);
+    }
+    int nearest = candidates.front();
+    for (const int index : candidates) {
+        if (std::abs(caretX(index) - x) < std::abs(caretX(nearest) - x))
             nearest = index;
-    return nearest;
+    }
+    return std::max(nearest, 0);
 }
 
 QStringList TextBlock::DrawnLines() const
 {
     QStringList lines;
     for (const Paragraph& paragraph : paragraphs_) {
+        if (!paragraph.runs.empty()) {
+            QString seen;
+            for (const Run& run : paragraph.runs) {
+                const QString drawn = run.layout->text().mid(1);
+                seen += run.fromTheRight ? Shaping::AsSeen(drawn) : drawn;
+            }
+            lines << seen;
+            continue;
+        }
         for (int k = 0; k < paragraph.layout->lineCount(); ++k) {
             const QTextLine line = paragraph.layout->lineAt(k);
             const int start = std::max(line.textStart(), paragraph.prefix);
-            // The override that keeps a line in display order is not drawn.
-            lines << paragraph.layout->text()
-                         .mid(start, line.textStart() + line.textLength() - start)
-                         .remove(LeftToRightOverride);
+            lines << Shaping::EncodedAsSeen(
+                QStringView(paragraph.layout->text()).mid(start, line.textStart() + line.textLength() - start));
         }
     }
     return lines;
@@ -239,8 +333,12 @@ void TextBlock::Paint(QPainter& painter, QPointF topLeft, const QColor& color) c
     // A long document is mostly scrolled out of sight.
     const QRectF visible = painter.clipBoundingRect().adjusted(0, -style_.size, 0, style_.size);
     painter.setPen(color);
-    for (const Paragraph& paragraph : paragraphs_)
-        paragraph.layout->draw(&painter, topLeft, {}, visible);
+    for (const Paragraph& paragraph : paragraphs_) {
+        if (paragraph.layout)
+            paragraph.layout->draw(&painter, topLeft, {}, visible);
+        for (const Run& run : paragraph.runs)
+            run.layout->draw(&painter, topLeft + QPointF(paragraph.left + run.x, 0), {}, visible);
+    }
 }
 
 } // namespace skyvale

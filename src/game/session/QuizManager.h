@@ -191,6 +191,8 @@ private:
     Vec2 fittedAnswerBox_;
     Vec2 fittedPanel_;
     Stretch boxHeight_, cellHeight_, pictureHeight_;
+    /// The question's smallest size while it has the room to be drawn at it.
+    int readableQuestionSize_ = 0;
     bool isOutcomeDue_ = false;
     bool isSetAside_ = false;
     std::vector<BonusGame> bonusesTaken_;

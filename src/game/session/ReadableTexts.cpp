@@ -1,4 +1,4 @@
-// Room for a long question and long answers, which they take from the picture.
+// Room for a long question and long answers, which they take from the picture and then from what else is spare.
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -12,6 +12,8 @@ namespace {
 
 /// A picture lower than a fingertip is neither seen nor tapped well, so it goes altogether.
 constexpr float LowestPicture = 88;
+/// The size that a fitted text goes down to when it must: 8 pixels on the smallest phone.
+constexpr int SmallestText = 16;
 
 /// How much taller than its box `text` would be in `label` at `size`.
 float Shortfall(UiText& label, const QString& text, int size)
@@ -63,13 +65,18 @@ void QuizManager::GiveRoomBack()
     pictureHeight_.Release(pictureHolderGO->rect.size.y);
     questionStageGO->rect.maxSize.y = RectTransform::Unbounded;
     pictureHolderGO->Show();
+    if (readableQuestionSize_ == 0)
+        readableQuestionSize_ = questionText->bestFitMin;
+    questionText->bestFitMin = readableQuestionSize_;
 }
 
 /// No text is drawn below its smallest size, at which it is still read with ease. What the question and the answers
-/// need beyond their usual room comes out of the picture, which a player can best do without; the countdown stays.
+/// need beyond their usual room comes out of the picture, which a player can best do without, and then out of any
+/// room the answers have beyond their rows. The countdown and every answer stay on the screen, so a question that
+/// is too long even then is drawn smaller, as small as any text of the game.
 void QuizManager::MakeRoomToRead()
 {
-    const float boxGrowth = Shortfall(*questionText, question_.question, questionText->bestFitMin);
+    const float boxGrowth = Shortfall(*questionText, question_.question, readableQuestionSize_);
     float cellGrowth = 0;
     for (std::size_t index = 0; index < shownAnswers_.size(); ++index) {
         UiText& text = *answerText[index];
@@ -78,19 +85,28 @@ void QuizManager::MakeRoomToRead()
     if (boxGrowth == 0 && cellGrowth == 0)
         return;
 
-    const float usualStage = SizeOf(*questionStageGO).y;
-    boxHeight_.Set(questionBoxGO->rect.size.y, questionBoxGO->rect.size.y + boxGrowth);
+    // The view is a column of the stage with the picture, the question's box and the answers, which share what the
+    // box leaves by their weights. It is worked out here rather than read, since the layout has not run since.
+    const LinearLayout& column = QuestionViewGO->Get<LinearLayout>();
+    const float content = SizeOf(*QuestionViewGO).y - column.padding.top - column.padding.bottom - 2 * column.spacing;
+    const RectTransform& stage = questionStageGO->rect;
+    const float stageShare = stage.grow / (stage.grow + answersGrid->Owner().rect.grow);
+    const float usualBox = questionBoxGO->rect.size.y;
+    const float usualStage = (content - usualBox) * stageShare;
+    const float countdown = SizeOf(*questionTimerTxt->Owner().Parent()).y;
+
     cellHeight_.Set(answersGrid->cellSize.y, answersGrid->cellSize.y + cellGrowth);
-    // The stage and the answers share what the question leaves, but the answers must have all the rows they need.
-    const float lacking = HeightOf(*answersGrid, int(shownAnswers_.size())) - SizeOf(answersGrid->Owner()).y;
-    if (lacking > 0) {
-        const float countdown = SizeOf(*questionTimerTxt->Owner().Parent()).y;
-        questionStageGO->rect.maxSize.y = std::max(countdown, SizeOf(*questionStageGO).y - lacking);
-    }
+    const float answers = HeightOf(*answersGrid, int(shownAnswers_.size()));
+    const float box = std::max(usualBox, std::min(usualBox + boxGrowth, content - countdown - answers));
+    boxHeight_.Set(questionBoxGO->rect.size.y, box);
+    if (box < usualBox + boxGrowth)
+        questionText->bestFitMin = SmallestText;
+    const float stageHeight = std::max(countdown, std::min(usualStage - (box - usualBox), content - box - answers));
+    questionStageGO->rect.maxSize.y = stageHeight;
 
     // It stands on the stage's floor and is scaled from there, so its top stays where it was.
     RectTransform& picture = pictureHolderGO->rect;
-    const float given = (usualStage - SizeOf(*questionStageGO).y) / picture.scale.y;
+    const float given = std::max(0.f, usualStage - stageHeight) / picture.scale.y;
     pictureHeight_.Set(picture.size.y, std::max(0.f, picture.size.y - given));
     pictureHolderGO->SetActive(picture.size.y * picture.scale.y >= LowestPicture);
 }

@@ -181,6 +181,38 @@ TEST_F(QuestionView, APictureGivesUpAllItsRoomAndGetsItBackWithTheNextQuestion)
     EXPECT_EQ(seen[2].pictureHeight, seen[0].pictureHeight);
 }
 
+TEST_F(QuestionView, EveryAnswerStaysOnTheScreenHoweverLongTheQuestion)
+{
+    const QString sentence = "Which of these stars, seen low over the sea on a clear night, ";
+    for (const int index : {1, 2})
+        quiz.questionList[index].answers = {{"Sirius", true}, {"Vega", false}, {"Rigel", false}, {"Deneb", false}};
+    quiz.questionList[1].question = sentence.repeated(9);
+    quiz.questionList[2].question = sentence.repeated(13);
+    View().totalQuestionTime = 8;
+    Begin();
+    for (const QSize window : {QSize(360, 640), QSize(720, 1280), QSize(1280, 720)}) {
+        player->Do(Concat("resize ", window.width(), " ", window.height()));
+        for (const int index : {1, 2}) {
+            const std::string trace = Concat(window.width(), "x", window.height(), " question ", index).toStdString();
+            Ask(index);
+            WaitForQuestion(*player);
+            int answers = 0;
+            for (const ScreenItem& item : player->Look().items) {
+                if (!item.path.contains("/Answers/") || item.name.size() != 1)
+                    continue;
+                ++answers;
+                EXPECT_TRUE(QRect(0, 0, window.width(), window.height())
+                                .contains(QRect(item.rect[0], item.rect[1], item.rect[2], item.rect[3])))
+                    << trace << " " << item.name.toStdString();
+                EXPECT_TRUE(item.pressable) << trace << " " << item.name.toStdString();
+            }
+            EXPECT_EQ(answers, 4) << trace;
+            EXPECT_THAT(player->Overflowing(), IsEmpty()) << trace;
+            Reveal();
+        }
+    }
+}
+
 TEST_F(QuestionView, MarksAndScoresAPressByTheAnswerItself)
 {
     // `rightAnswer` names only the last right answer, and the first one where there is none.

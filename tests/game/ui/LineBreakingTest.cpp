@@ -99,7 +99,7 @@ TEST_F(LineBreakingTest, AStrayPresentationFormDoesNotTurnATypedTextAround)
         EXPECT_GT(block->CaretX(1), block->CaretX(int(text.size()) - 1)) << text.toStdString();
     }
     for (char16_t letter = 0x0621; letter <= 0x064A; ++letter)
-        EXPECT_TRUE(Shaping::IsShaped(Shaped(QString("ب%1ب %1").arg(QChar(letter))))) << int(letter);
+        EXPECT_TRUE(Shaping::IsInDisplayOrder(Shaped(QString("ب%1ب %1").arg(QChar(letter))))) << int(letter);
 }
 
 // A shaped line that came out wider would wrap again, with its first word alone on the next line.

@@ -33,7 +33,8 @@ protected:
             player->Run(0.3f);
             const std::vector<ScreenItem> items = player->Look().items;
             EXPECT_THAT(player->Overflowing(), testing::IsEmpty()) << awaited.toStdString() << " at " << size;
-            EXPECT_TRUE(std::ranges::any_of(items, Shaping::IsShaped, &ScreenItem::text)) << awaited.toStdString();
+            EXPECT_TRUE(std::ranges::any_of(items, Shaping::IsInDisplayOrder, &ScreenItem::text))
+                << awaited.toStdString();
         }
     }
 };

@@ -8,14 +8,12 @@
 namespace skyvale {
 namespace {
 
-constexpr QChar LeftToRightOverride(0x202D);
-
-/// One line of a right-to-left paragraph, which it remains even when it holds nothing but Latin words.
+/// One line of a right-to-left paragraph, which it remains even when it holds nothing but Latin words: the override
+/// it starts with tells the label that it is in display order already.
 QString InDisplayOrder(const Shaping::Paragraph& paragraph, qsizetype start, qsizetype end)
 {
-    const QString shaped = paragraph.Line(start, end).text.trimmed();
-    // Without a joined letter to go by, the label would take the line for one in reading order and turn it again.
-    return shaped.isEmpty() || Shaping::IsShaped(shaped) ? shaped : LeftToRightOverride + shaped;
+    const Shaping::DrawnLine line = paragraph.Trimmed(paragraph.Line(start, end));
+    return line.runs.empty() ? QString() : paragraph.Encoded(line);
 }
 
 /// Each paragraph is read as a whole before it is cut where the label breaks it, so that a word, number or mark at
@@ -58,8 +56,8 @@ void WriteRightToLeft(Label& output, QSizeF box, const QString& text, bool showT
     const auto measured = output.BlockIn(box);
     output.text = DisplayLines(measured->Text(), measured->LineStarts()).join(u'\n');
 
-    // Presentation forms miss some of the font's kerning, so a line that only just fitted may now wrap, and its first
-    // word would end up below the others. The label's own ordering is right in that case.
+    // A line that only just fitted may wrap once its runs are shaped apart, and its first word would end up below the
+    // others. The label's own ordering is right in that case.
     if (output.BlockIn(box)->LineStarts().size() > measured->LineStarts().size())
         output.text = measured->Text();
 }

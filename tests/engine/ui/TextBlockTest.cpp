@@ -1,0 +1,186 @@
+#include "engine/ui/TextBlock.h"
+#include "engine/media/Shaping.h"
+#include "support/Testing.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <set>
+
+namespace skyvale {
+namespace {
+
+const QString Thumb = "👍🏽", Family = "👨‍👩‍👧", Shrug = "🤷‍♀️";
+
+/// A field's text: one line, unbroken.
+TextBlock Field(const QString& text, float align = 0)
+{
+    return TextBlock(text, {.font = "Noto Sans", .size = 28, .wrap = false, .width = 600, .align = align});
+}
+
+std::vector<int> ClusterBoundaries(const QString& text)
+{
+    std::vector<int> places;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+        places.push_back(int(at));
+    return places;
+}
+
+/// What players type into names and chat lines: emoji, scripts of both directions, and words of one within the other.
+const QStringList Typed{
+    "ليلى Ann😀 Lee", "علي " + Thumb,          "ليلى Ann Lee سارة", "Name: علي (admin)", "مرحبا 😀", "حسنٌ",
+    "أنا " + Family, "Hi " + Shrug + " علي",  "Ann Lee",           "پښتو دێم",          "قسم 20",  "Sky (نجوم) 2026",
+    "😀😀 abc",        "لڑکے " + Thumb + Thumb,
+};
+
+TEST(TextBlock, EveryCaretPlaceIsATapAwayAndNoTapLandsInsideACluster)
+{
+    for (const QString& text : Typed) {
+        for (const float align : {0.f, 1.f}) {
+            SCOPED_TRACE(text.toStdString());
+            const TextBlock block = Field(text, align);
+            const std::vector<int> places = ClusterBoundaries(text);
+            std::set<int> reached;
+            for (double x = block.Extent().left() - 20; x <= block.Extent().right() + 20; x += 0.5) {
+                const int index = block.IndexAt(float(x));
+                ASSERT_TRUE(std::ranges::binary_search(places, index)) << index << " at " << x;
+                reached.insert(index);
+            }
+            EXPECT_EQ(std::vector(reached.begin(), reached.end()), places);
+            for (const int place : places)
+                EXPECT_EQ(block.IndexAt(block.CaretX(place)), place) << place;
+        }
+    }
+}
+
+TEST(TextBlock, TheCaretOfARightToLeftLineStartsAtItsRightAndEndsAtItsLeft)
+{
+    for (const QString& text : {QString("مرحبا 😀"), QString("حسنٌ"), "علي " + Thumb}) {
+        const TextBlock block = Field(text);
+        EXPECT_NEAR(block.CaretX(0), block.Extent().right(), 1) << text.toStdString();
+        EXPECT_NEAR(block.CaretX(int(text.size())), block.Extent().left(), 1) << text.toStdString();
+    }
+}
+
+TEST(TextBlock, EachLineIsShownAsAReaderSeesItWithEveryClusterWhole)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"علي " + Thumb, Thumb + " يلع"},
+        {"أنا " + Family, Family + " انأ"},
+        {"Hi " + Shrug + " علي", "Hi " + Shrug + " يلع"},
+        {"ليلى Ann😀 Lee", "Ann😀 Lee ىليل"},
+        {"Name: علي (admin)", "Name: يلع (admin)"},
+        {"باب (سلام)!", "!(مالس) باب"},
+    };
+    for (const auto& [text, seen] : cases) {
+        EXPECT_EQ(Field(text).DrawnLines(), QStringList{seen}) << text.toStdString();
+        // The same from a twin's line, which is in display order already.
+        EXPECT_EQ(Field(Shaping::ShapeArabic(text)).DrawnLines().join("").trimmed(),
+                  Shaping::EncodedAsSeen(Shaping::ShapeArabic(text)))
+            << text.toStdString();
+    }
+}
+
+TEST(TextBlock, FindingTheCaretPlaceTakesTimeInProportionToTheText)
+{
+    const auto timePerUnit = [](int repeats) {
+        QString text;
+        for (int k = 0; k < repeats; ++k)
+            text += "علي Ann 😀 ";
+        const TextBlock block = TextBlock(text, {.font = "Noto Sans", .size = 28, .wrap = false, .width = 600});
+        QElapsedTimer clock;
+        clock.start();
+        for (int tap = 0; tap < 20; ++tap)
+            block.IndexAt(float(block.Extent().left() + block.Extent().width() * tap / 20));
+        return double(clock.nsecsElapsed()) / double(text.size());
+    };
+    timePerUnit(32);
+    // Eight times the text would take sixty-four times as long if every place were tried.
+    EXPECT_LT(timePerUnit(8 * 64) / timePerUnit(64), 4.0);
+}
+
+/// The share of the ink that one picture has and the other lacks, each cut to its own ink.
+double Difference(const QImage& one, const QImage& other)
+{
+    const auto inkOf = [](const QImage& image) {
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) > 40)
+                    ink |= QRect(x, y, 1, 1);
+        return image.copy(ink);
+    };
+    const QImage a = inkOf(one), b = inkOf(other);
+    double ink = 0, differing = 0;
+    for (int y = 0; y < std::max(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+            const int p = a.valid(x, y) ? qGray(a.pixel(x, y)) : 0, q = b.valid(x, y) ? qGray(b.pixel(x, y)) : 0;
+            ink += p;
+            differing += std::abs(p - q);
+        }
+    }
+    return differing / ink;
+}
+
+QImage Canvas()
+{
+    QImage image(700, 120, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+QImage Drawn(const TextBlock& block)
+{
+    QImage image = Canvas();
+    QPainter painter(&image);
+    block.Paint(painter, {20, 20}, Qt::white);
+    return image;
+}
+
+TEST(TextBlock, EveryArabicScriptLetterJoinsAsQtJoinsIt)
+{
+    // Pashto, Kurdish and Urdu letters have no presentation forms to be joined by.
+    for (const QString word : {"پښتو", "دێم", "لڑکے", "بڑے", "سلام"}) {
+        QImage reference = Canvas();
+        QTextLayout qt(word, QFont(QStringList{"Noto Sans", "Noto Color Emoji", "Noto Sans Arabic"}));
+        qt.setTextOption(QTextOption(Qt::AlignLeft));
+        QFont font = qt.font();
+        font.setPixelSize(28);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        qt.setFont(font);
+        QTextOption options;
+        options.setTextDirection(Qt::RightToLeft);
+        options.setUseDesignMetrics(true);
+        qt.setTextOption(options);
+        qt.beginLayout();
+        qt.createLine().setLineWidth(600);
+        qt.endLayout();
+        {
+            QPainter painter(&reference);
+            painter.setPen(Qt::white);
+            qt.draw(&painter, {20, 20});
+        }
+        EXPECT_LT(Difference(reference, Drawn(Field(word))), 0.1) << word.toStdString();
+        EXPECT_LT(Difference(reference, Drawn(Field(Shaping::ShapeArabic(word)))), 0.1) << word.toStdString();
+    }
+}
+
+TEST(TextBlock, EmojiAreDrawnInColour)
+{
+    for (const QString& text : {QString("😀"), "😀 علي " + Thumb, "Hi " + Shrug + " علي"}) {
+        const QImage image = Drawn(Field(text));
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                coloured += pixel.hsvSaturation() > 120 && pixel.value() > 120;
+            }
+        EXPECT_GT(coloured, 100) << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace skyvale
