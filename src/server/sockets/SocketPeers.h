@@ -19,8 +19,9 @@ public:
     /// listeners never get their pings in a burst that holds up the rooms' messages. One timer serves them all, and it
     /// wakes at most once a tick, however many are due.
     static constexpr std::chrono::milliseconds PingTick{2};
-    /// The same while nobody sends anything, when a longer burst holds up nobody and costs less than many short ones.
-    static constexpr std::chrono::milliseconds QuietPingTick{20};
+    /// The same while no request comes in, when the pings of a tenth of a second hold up nobody and cost less together
+    /// than apart. The first requests after such a rest may wait behind them, about a millisecond for 8,000 peers.
+    static constexpr std::chrono::milliseconds QuietPingTick{100};
 
     /// Answers the upgrade request and opens a session of the service.
     void Adopt(Socket socket, const HttpRequest& upgrade, Service& service);
