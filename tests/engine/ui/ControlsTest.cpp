@@ -3,6 +3,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextBoundaryFinder>
+
+#include <set>
 
 namespace skyvale {
 namespace {
@@ -120,6 +123,34 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit)
     player.Type("z");
     EXPECT_THAT(ended, ElementsAre("xy日c"));
     EXPECT_EQ(field->text, "xy日c");
+}
+
+TEST_F(ControlsTest, EveryTapAcrossAFieldPutsTheCaretBetweenTwoClustersAndEachPlaceIsReached)
+{
+    const auto field = Field(page, "Name", "Your name");
+    for (const QString& text : {QString("ليلى Ann😀 Lee"), QString("Name: علي (admin)"), QString("علي 👍🏽")}) {
+        SCOPED_TRACE(text.toStdString());
+        player.Fill("Name", text);
+        std::set<qsizetype> reached;
+        const QRectF box = WindowRectOf(field.Owner());
+        for (int x = int(box.left()); x <= int(box.right()); ++x) {
+            player.Do(Concat("tap ", x, " ", int(box.center().y())));
+            player.Type("|");
+            const qsizetype at = field->text.indexOf('|');
+            ASSERT_EQ(QString(field->text).remove('|'), text) << x;
+            // Typing within a cluster would write half a letter into the name.
+            QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+            clusters.setPosition(at);
+            ASSERT_TRUE(clusters.isAtBoundary()) << x << " put the caret at " << at;
+            reached.insert(at);
+            player.Key("Backspace");
+        }
+        std::set<qsizetype> places;
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype at = 0; at >= 0; at = clusters.toNextBoundary())
+            places.insert(at);
+        EXPECT_EQ(reached, places);
+    }
 }
 
 /// Moves the focus on Tab from a component's frame, as the forms do.
