@@ -8,8 +8,8 @@ namespace skyvale {
 
 /// A text on the screen: what `UiText` and `RichText` share.
 ///
-/// A paragraph that was already shaped for display (it holds Arabic presentation forms) is drawn strictly from left
-/// to right. Arabic in reading order, as players type it and other devices send it, is ordered and joined here.
+/// A paragraph that is in display order already, as a right-to-left twin writes it, is drawn as it stands. Arabic in
+/// reading order, as players type it and other devices send it, is put into display order here.
 class Label : public Graphic {
 public:
     QString text;

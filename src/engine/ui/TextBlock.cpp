@@ -298,9 +298,12 @@ int TextBlock::IndexAt(float x) const
         around(unit + 1);
     }
     int nearest = candidates.front();
+    float distance = std::numeric_limits<float>::max();
     for (const int index : candidates) {
-        if (std::abs(caretX(index) - x) < std::abs(caretX(nearest) - x))
+        if (const float off = std::abs(caretX(index) - x); off < distance) {
             nearest = index;
+            distance = off;
+        }
     }
     return std::max(nearest, 0);
 }
