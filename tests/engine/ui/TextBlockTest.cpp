@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <limits>
 #include <set>
 
 namespace skyvale {
@@ -91,11 +92,16 @@ TEST(TextBlock, FindingTheCaretPlaceTakesTimeInProportionToTheText)
         for (int k = 0; k < repeats; ++k)
             text += "علي Ann 😀 ";
         const TextBlock block = TextBlock(text, {.font = "Noto Sans", .size = 28, .wrap = false, .width = 600});
-        QElapsedTimer clock;
-        clock.start();
-        for (int tap = 0; tap < 20; ++tap)
-            block.IndexAt(float(block.Extent().left() + block.Extent().width() * tap / 20));
-        return double(clock.nsecsElapsed()) / double(text.size());
+        // The quickest of a few rounds, so that another process taking the core does not count.
+        qint64 quickest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int tap = 0; tap < 20; ++tap)
+                block.IndexAt(float(block.Extent().left() + block.Extent().width() * tap / 20));
+            quickest = std::min(quickest, clock.nsecsElapsed());
+        }
+        return double(quickest) / double(text.size());
     };
     timePerUnit(32);
     // Eight times the text would take sixty-four times as long if every place were tried.
