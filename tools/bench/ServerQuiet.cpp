@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 
 constexpr int PeerCount = 8000;
 /// Three of the server's ping intervals.
-constexpr auto Watched = 9s;
+constexpr std::chrono::seconds Watched = 9s;
 constexpr auto Patience = 60s;
 
 /// Thousands of connections that said hello and then only answer the server's pings, as games that sit on a menu do.
@@ -95,7 +95,7 @@ try {
     const int pingsBefore = crowd.pings;
     const double cpuBefore = CpuMicroseconds(server.Id());
     for ([[maybe_unused]] auto once : state)
-        crowd.Watch(std::chrono::duration_cast<std::chrono::seconds>(Watched));
+        crowd.Watch(Watched);
     const double cpu = CpuMicroseconds(server.Id()) - cpuBefore;
     const int pings = crowd.pings - pingsBefore;
     state.counters["pings"] = pings;
