@@ -4,8 +4,11 @@
 #include "engine/core/Scenes.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
+#include "game/lobby/chat/ChatManager.h"
 #include "game/session/QuizManager.h"
+#include "net/ChatClient.h"
 #include "support/ContentSteps.h"
 #include "support/LobbySteps.h"
 #include "support/LocalPlayer.h"
@@ -175,8 +178,76 @@ void StillWindow(benchmark::State& state)
     }
 }
 
+/// Someone else in the room, who only talks.
+struct Talker : net::ChatListener {
+    Talker(net::Dialer& dialer, const QString& channel) : client(dialer, {}, *this), channel(channel)
+    {
+        client.Connect("skyvale", "1", "bob");
+        client.Pump();
+        client.Subscribe({channel});
+    }
+    void OnGetMessages(const QString&, const QStringList&, const QStringList&) override {}
+
+    net::ChatClient client;
+    QString channel;
+};
+
+/// What a chat line costs the reader, from its arrival until it is drawn, while the log fills up as a lively room's
+/// does. The log's length is capped, so in the end every line arrives in a full one.
+void ChatLines(benchmark::State& state, const QString& language, const QString& line)
+{
+    constexpr int Lines = 240;
+    constexpr int MostFrames = 30;
+
+    Rig rig(language);
+    Register(rig.player, "Ann");
+    HostRoom(rig.player, "Bench", 2);
+    rig.player.Tap("OpenChat");
+    MemoryDialer others{rig.network};
+    Talker bob(others, "Skyvale_Bench");
+    // The panel has opened and the greetings are in.
+    rig.Run(3);
+
+    std::vector<double> idle;
+    for (int frame = 0; frame < 60; ++frame)
+        idle.push_back(rig.Frame());
+    const double idleFrame = Percentile(idle, 0.5);
+
+    std::vector<double> shortLog, fullLog;
+    const Label& log = *ChatManager::Instance->allMsgTxtArea;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int said = 0; said < Lines; ++said) {
+            const QString before = log.text;
+            const auto linesBefore = before.count(u'\n');
+            bob.client.Publish(bob.channel, line + " " + QString::number(said));
+            bob.client.Pump();
+            double spent = 0;
+            int frames = 0;
+            // The frame that shows it, and the one after, in which the log scrolls to it.
+            for (int after = -1; frames < MostFrames && after < 1; ++frames) {
+                spent += rig.Frame() - idleFrame;
+                if (after >= 0 || log.text != before)
+                    ++after;
+            }
+            if (linesBefore >= 10 && linesBefore <= 15)
+                shortLog.push_back(spent);
+            if (before.size() > 3600)
+                fullLog.push_back(spent);
+        }
+    }
+    state.counters["short_log_ms"] = Percentile(shortLog, 0.5);
+    state.counters["full_log_ms"] = Percentile(fullLog, 0.5);
+    state.counters["full_log_lines"] = double(fullLog.size());
+}
+
 BENCHMARK_CAPTURE(QuestionFrames, English, "en")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(QuestionFrames, Arabic, "ar")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ChatLines, English, "en", "Ann: see you at the next question 😀 good luck")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ChatLines, Arabic, "ar", "سارة: نلتقي في السؤال التالي 😀 good luck")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(SceneReloads)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(StillWindow)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -99,10 +99,12 @@ std::shared_ptr<const TextBlock> Label::BlockFor(const TextStyle& style)
         if (block->Style() == style && block->Text() == text)
             return block;
 
-    std::erase_if(recent_, [this](const auto& block) { return block->Text() != text; });
+    // Laid out while the blocks of the text before are still held, a paragraph that stayed as it was is taken over.
+    auto block = std::make_shared<TextBlock>(text, style);
+    std::erase_if(recent_, [this](const auto& kept) { return kept->Text() != text; });
     if (recent_.size() == KeptBlocks)
         recent_.erase(recent_.begin());
-    return recent_.emplace_back(std::make_shared<TextBlock>(text, style));
+    return recent_.emplace_back(std::move(block));
 }
 
 std::shared_ptr<const TextBlock> Label::BlockIn(QSizeF box)

@@ -3,6 +3,7 @@
 #include "engine/media/Shaping.h"
 #include "engine/ui/Markup.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace skyvale {
 namespace {
@@ -21,7 +23,7 @@ constexpr double Baseline = 1.03;
 /// Lets a line that was measured to fit still fit after rounding.
 constexpr double WidthSlack = 0.1;
 
-constexpr QChar LeftToRightOverride(0x202D), RightToLeftOverride(0x202E);
+constexpr QChar LeftToRightOverride(0x202D);
 
 QFont FontOf(const TextStyle& style)
 {
@@ -57,12 +59,27 @@ QTextCharFormat FormatOf(const MarkedUpText::Span& span)
     return format;
 }
 
+/// The spans of markup that reach into a paragraph, counted from its start.
+std::vector<MarkedUpText::Span> SpansWithin(const MarkedUpText& whole, int start, int length)
+{
+    std::vector<MarkedUpText::Span> within;
+    for (MarkedUpText::Span span : whole.spans) {
+        const int from = std::max(span.start, start);
+        if (const int to = std::min(span.start + span.length, start + length); from < to) {
+            span.start = from - start;
+            span.length = to - from;
+            within.push_back(span);
+        }
+    }
+    return within;
+}
+
 /// The largest font size among `length` characters from `start`.
-int LargestSize(const MarkedUpText& text, int start, int length, int ownSize)
+int LargestSize(const std::vector<MarkedUpText::Span>& spans, int start, int length, int ownSize)
 {
     int largest = 0;
     int resized = 0;
-    for (const MarkedUpText::Span& span : text.spans) {
+    for (const MarkedUpText::Span& span : spans) {
         const int overlap = std::min(span.start + span.length, start + length) - std::max(span.start, start);
         if (overlap > 0 && span.size > 0) {
             largest = std::max(largest, span.size);
@@ -72,147 +89,128 @@ int LargestSize(const MarkedUpText& text, int start, int length, int ownSize)
     return resized > 0 && resized == length ? largest : std::max(largest, ownSize);
 }
 
+/// From the left, how far the shaper drew `length` units from `start` on its line, and how wide.
+std::pair<double, double> ShapedSpan(const QTextLine& line, int start, int length)
+{
+    const QList<QGlyphRun> glyphs = line.glyphRuns(start, length);
+    if (glyphs.isEmpty())
+        return {std::numeric_limits<double>::quiet_NaN(), 0};
+    QRectF covered = glyphs.front().boundingRect();
+    for (const QGlyphRun& run : glyphs)
+        covered = covered.united(run.boundingRect());
+    return {covered.left(), covered.width()};
+}
+
 } // namespace
 
-TextBlock::TextBlock(QString text, TextStyle style) : text_(std::move(text)), style_(std::move(style))
-{
-    const MarkedUpText whole = style_.markup ? ParseMarkup(text_) : MarkedUpText{.plain = text_};
+/// Letters of one direction within a line in display order, which the shaper drew elsewhere on the line: where it
+/// goes, and how far it is moved from where the shaper put it.
+struct TextBlock::Run {
+    /// Units of the paragraph, in reading order.
     int start = 0;
-    for (const QStringView paragraph : QStringView(whole.plain).split(u'\n')) {
-        AddParagraph(whole, start, int(paragraph.size()) - (paragraph.endsWith(u'\r') ? 1 : 0));
-        start += int(paragraph.size()) + 1;
+    int end = 0;
+    bool fromTheRight = false;
+    /// From the left of the block.
+    double x = 0;
+    double width = 0;
+    double shift = 0;
+};
+
+/// A line of a paragraph that was put into display order here.
+struct TextBlock::Line {
+    /// The line of the paragraph's layout that it draws.
+    int index = 0;
+    int firstUnit = 0;
+    int endUnit = 0;
+    /// From the left.
+    std::vector<Run> runs;
+    /// The runs' indices, in the order of their first units.
+    std::vector<int> inReadingOrder;
+    /// For each unit of the line, its level as the line is drawn: a run within another is one higher.
+    std::vector<signed char> levels;
+    /// Whether every run moves by the same, when the line is drawn in one piece.
+    bool movedAsOne = true;
+};
+
+/// A paragraph laid out by itself, from the top of its own box, in a style. Blocks that hold the same paragraph in
+/// the same style share it.
+struct TextBlock::Paragraph {
+    std::unique_ptr<QTextLayout> layout;
+    /// Characters put before the text to fix its direction.
+    int prefix = 0;
+    bool rightToLeft = false;
+    /// Empty where the paragraph is drawn as the shaper laid it out.
+    std::vector<Line> lines;
+    /// Counted from the paragraph's start.
+    std::vector<int> lineStarts;
+    double width = 0;
+    double height = 0;
+    bool splitsAWord = false;
+
+    /// The run that draws the unit, or null.
+    const Run* RunOf(const Line& line, int unit) const;
+};
+
+namespace {
+
+/// What decides how a paragraph is laid out.
+struct ParagraphKey {
+    QString text;
+    TextStyle style;
+    std::vector<MarkedUpText::Span> spans;
+
+    bool operator==(const ParagraphKey& other) const
+    {
+        const auto same = [](const MarkedUpText::Span& a, const MarkedUpText::Span& b) {
+            return a.start == b.start && a.length == b.length && a.color == b.color && a.size == b.size &&
+                   a.underline == b.underline;
+        };
+        return text == other.text && style == other.style && std::ranges::equal(spans, other.spans, same);
     }
-    if (!style_.markup)
-        return;
-    for (int& index : lineStarts_)
-        index = index == 0 ? 0 : index < std::ssize(whole.sourceIndex) ? whole.sourceIndex[index] : int(text_.size());
-}
+};
 
-TextBlock::~TextBlock() = default;
+struct ParagraphKeyHash {
+    std::size_t operator()(const ParagraphKey& key) const
+    {
+        const TextStyle& style = key.style;
+        return qHashMulti(0, key.text, style.font, style.size, style.bold, style.markup, style.wrap, style.width,
+                          style.align, style.alignByDirection, key.spans.size());
+    }
+};
 
-void TextBlock::AddParagraph(const MarkedUpText& whole, int start, int length)
+/// The paragraphs that some block holds, so that another block of the same text finds them laid out. Only what is
+/// held is kept.
+class ParagraphCache {
+public:
+    std::shared_ptr<const TextBlock::Paragraph> Find(const ParagraphKey& key) const
+    {
+        const auto found = held_.find(key);
+        return found == held_.end() ? nullptr : found->second.lock();
+    }
+
+    void Keep(ParagraphKey key, const std::shared_ptr<const TextBlock::Paragraph>& paragraph)
+    {
+        held_.insert_or_assign(std::move(key), paragraph);
+        if (held_.size() < 2 * swept_)
+            return;
+        std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
+        swept_ = std::max<std::size_t>(held_.size(), 64);
+    }
+
+private:
+    std::unordered_map<ParagraphKey, std::weak_ptr<const TextBlock::Paragraph>, ParagraphKeyHash> held_;
+    std::size_t swept_ = 64;
+};
+
+ParagraphCache& Paragraphs()
 {
-    QString text = whole.plain.mid(start, length);
-    // A line that a twin put into display order is drawn as it stands.
-    const bool displayOrdered = Shaping::IsInDisplayOrder(text);
-    const int prefix = displayOrdered && !text.startsWith(LeftToRightOverride) ? 1 : 0;
-    const bool rightToLeft = !displayOrdered && text.isRightToLeft();
-    // Qt would order such a paragraph by itself, but the game's own ordering is the one all its texts go by.
-    const bool reorders = !displayOrdered && Shaping::HasRightToLeftLetters(text);
-    if (prefix > 0)
-        text.prepend(LeftToRightOverride);
-
-    auto layout = std::make_unique<QTextLayout>(text, FontOf(style_));
-    layout->setTextOption(OptionsOf(style_, rightToLeft));
-    layout->setCacheEnabled(true);
-    QList<QTextLayout::FormatRange> formats;
-    for (const MarkedUpText::Span& span : whole.spans) {
-        const int from = std::max(span.start, start);
-        if (const int to = std::min(span.start + span.length, start + length); from < to)
-            formats.append({from - start + prefix, to - from, FormatOf(span)});
-    }
-    layout->setFormats(formats);
-
-    double width = extent_.width();
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(style_.width + WidthSlack);
-        const int first = std::max(line.textStart() - prefix, 0);
-        const int end = line.textStart() + line.textLength();
-        const int size = LargestSize(whole, start + first, end - prefix - first, style_.size);
-        line.setPosition({0, extent_.height() + size * Baseline - line.ascent()});
-
-        lineStarts_.push_back(start + first);
-        splitsAWord_ = splitsAWord_ || (end < text.size() && text[end - 1].isLetter() && text[end].isLetter());
-        width = std::max(width, line.naturalTextWidth());
-        extent_.setHeight(extent_.height() + size * LineHeight);
-    }
-    layout->endLayout();
-
-    if (reorders) {
-        AddDisplayLines(whole, start, *layout, rightToLeft);
-    } else {
-        extent_.setWidth(width);
-        paragraphs_.push_back({std::move(layout), prefix});
-    }
-
-    if (style_.alignByDirection && rightToLeft)
-        extent_.setWidth(std::max<double>(extent_.width(), style_.width));
-    extent_.moveLeft((style_.width - extent_.width()) * style_.align);
+    thread_local ParagraphCache cache;
+    return cache;
 }
 
-void TextBlock::AddDisplayLines(const MarkedUpText& whole, int start, const QTextLayout& measured, bool rightToLeft)
-{
-    const Shaping::Paragraph ordered(measured.text(), rightToLeft);
-    QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
-    options.setWrapMode(QTextOption::NoWrap);
-    options.setUseDesignMetrics(true);
-    const float align = style_.alignByDirection && rightToLeft ? 1 : style_.align;
-    for (int k = 0; k < measured.lineCount(); ++k) {
-        const QTextLine cut = measured.lineAt(k);
-        Shaping::DrawnLine drawn = ordered.Line(cut.textStart(), cut.textStart() + cut.textLength());
-        Paragraph line{.firstUnit = start + cut.textStart(),
-                       .endUnit = start + cut.textStart() + cut.textLength(),
-                       .levels = std::move(drawn.levels)};
-        double x = 0;
-        for (const Shaping::DrawnLine::Run& piece : drawn.runs) {
-            Run run{
-                .start = start + int(piece.start), .end = start + int(piece.end), .fromTheRight = piece.fromTheRight};
-            // Each run is forced into its own direction, so that Qt neither turns it again nor splits it.
-            QString text(piece.fromTheRight ? RightToLeftOverride : LeftToRightOverride);
-            for (qsizetype unit = piece.start; unit < piece.end; ++unit) {
-                const QChar letter = ordered.Text()[unit];
-                const bool pair = letter.isHighSurrogate() && unit + 1 < piece.end;
-                const bool drawnHere = !Shaping::IsSteering(
-                    pair ? QChar::surrogateToUcs4(letter, ordered.Text()[unit + 1]) : letter.unicode());
-                for (qsizetype of = 0; of < (pair ? 2 : 1); ++of) {
-                    run.drawnAt.push_back(drawnHere ? int(text.size()) : -1);
-                    if (drawnHere)
-                        text += ordered.Text()[unit + of];
-                }
-                unit += pair ? 1 : 0;
-            }
-            run.layout = std::make_unique<QTextLayout>(text, measured.font());
-            // In its own direction, so that white space at its end stays where the line put it.
-            options.setTextDirection(piece.fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
-            run.layout->setTextOption(options);
-            run.layout->setCacheEnabled(true);
-            // A span of markup follows its letters wherever the line puts them.
-            QList<QTextLayout::FormatRange> formats;
-            for (const MarkedUpText::Span& span : whole.spans) {
-                for (int unit = run.start; unit < run.end; ++unit) {
-                    const int at = run.drawnAt[std::size_t(unit - run.start)];
-                    if (at < 0 || unit < span.start || unit >= span.start + span.length)
-                        continue;
-                    if (!formats.isEmpty() && formats.back().start + formats.back().length == at &&
-                        formats.back().format == FormatOf(span))
-                        ++formats.back().length;
-                    else
-                        formats.append({at, 1, FormatOf(span)});
-                }
-            }
-            run.layout->setFormats(formats);
-            run.layout->beginLayout();
-            QTextLine drawnLine = run.layout->createLine();
-            // Laid out alone, as wide as it comes.
-            drawnLine.setLineWidth(std::numeric_limits<float>::max() / 4);
-            drawnLine.setPosition({0, cut.y() + cut.ascent() - drawnLine.ascent()});
-            run.layout->endLayout();
-            run.x = x;
-            run.width = drawnLine.horizontalAdvance();
-            x += run.width;
-            line.runs.push_back(std::move(run));
-        }
-        line.left = (style_.width + WidthSlack - x) * align;
-        line.inReadingOrder.resize(line.runs.size());
-        std::iota(line.inReadingOrder.begin(), line.inReadingOrder.end(), 0);
-        std::ranges::sort(line.inReadingOrder, {}, [&](int run) { return line.runs[std::size_t(run)].start; });
-        extent_.setWidth(std::max(extent_.width(), x));
-        paragraphs_.push_back(std::move(line));
-    }
-}
+} // namespace
 
-const TextBlock::Run* TextBlock::RunOf(const Paragraph& line, int unit) const
+const TextBlock::Run* TextBlock::Paragraph::RunOf(const Line& line, int unit) const
 {
     const auto after = std::ranges::upper_bound(line.inReadingOrder, unit, {},
                                                 [&](int run) { return line.runs[std::size_t(run)].start; });
@@ -222,11 +220,147 @@ const TextBlock::Run* TextBlock::RunOf(const Paragraph& line, int unit) const
     return unit < run.end ? &run : nullptr;
 }
 
-float TextBlock::DrawnCaretX(const Paragraph& line, int index) const
+namespace {
+
+/// Puts each line of a reordered paragraph into the order in which it is drawn, each run where the game's own
+/// ordering puts it. The space at a break is not drawn and takes no room.
+void OrderLines(TextBlock::Paragraph& paragraph, const TextStyle& style)
+{
+    const QTextLayout& layout = *paragraph.layout;
+    const Shaping::Paragraph ordered(layout.text(), paragraph.rightToLeft);
+    const float align = style.alignByDirection && paragraph.rightToLeft ? 1 : style.align;
+    for (int k = 0; k < layout.lineCount(); ++k) {
+        const QTextLine cut = layout.lineAt(k);
+        const int first = cut.textStart();
+        const int end = first + cut.textLength();
+        Shaping::DrawnLine drawn = ordered.Line(first, end);
+        TextBlock::Line line{.index = k, .firstUnit = first, .endUnit = end, .levels = std::move(drawn.levels)};
+
+        // The white space that ends a line before a break is where reading goes on to the next line.
+        int hanging = end;
+        while (k + 1 < layout.lineCount() && hanging > first && layout.text()[hanging - 1].isSpace())
+            --hanging;
+        double x = 0;
+        double drawnWidth = 0;
+        double hangingWidth = 0;
+        for (const Shaping::DrawnLine::Run& piece : drawn.runs) {
+            const auto [shapedAt, width] = ShapedSpan(cut, int(piece.start), int(piece.end - piece.start));
+            TextBlock::Run run{.start = int(piece.start),
+                               .end = int(piece.end),
+                               .fromTheRight = piece.fromTheRight,
+                               .x = x,
+                               .width = width,
+                               .shift = std::isnan(shapedAt) ? 0 : x - shapedAt};
+            const int hangs = std::max(0, run.end - std::max(run.start, hanging));
+            if (hangs > 0)
+                hangingWidth += ShapedSpan(cut, run.end - hangs, hangs).second;
+            x += width;
+            line.runs.push_back(run);
+        }
+        drawnWidth = x - hangingWidth;
+        // What hangs stands beyond the edge where the paragraph's reading ends.
+        const double left =
+            (style.width + WidthSlack - drawnWidth) * align - (paragraph.rightToLeft ? hangingWidth : 0);
+        for (TextBlock::Run& run : line.runs) {
+            run.x += left;
+            run.shift += left;
+            line.movedAsOne = line.movedAsOne && std::abs(run.shift - line.runs.front().shift) < 0.01;
+        }
+        line.inReadingOrder.resize(line.runs.size());
+        std::iota(line.inReadingOrder.begin(), line.inReadingOrder.end(), 0);
+        std::ranges::sort(line.inReadingOrder, {}, [&](int run) { return line.runs[std::size_t(run)].start; });
+        paragraph.width = std::max(paragraph.width, drawnWidth);
+        paragraph.lines.push_back(std::move(line));
+    }
+}
+
+std::shared_ptr<const TextBlock::Paragraph> LayOut(const QString& plain, const std::vector<MarkedUpText::Span>& spans,
+                                                   const TextStyle& style)
+{
+    auto paragraph = std::make_shared<TextBlock::Paragraph>();
+    QString text = plain;
+    // A line that a twin put into display order is drawn as it stands.
+    const bool displayOrdered = Shaping::IsInDisplayOrder(text);
+    paragraph->prefix = displayOrdered && !text.startsWith(LeftToRightOverride) ? 1 : 0;
+    paragraph->rightToLeft = !displayOrdered && text.isRightToLeft();
+    // Qt would order such a paragraph by itself, but the game's own ordering is the one all its texts go by.
+    const bool reorders = !displayOrdered && Shaping::HasRightToLeftLetters(text);
+    if (paragraph->prefix > 0)
+        text.prepend(LeftToRightOverride);
+
+    auto& layout = paragraph->layout = std::make_unique<QTextLayout>(text, FontOf(style));
+    layout->setTextOption(OptionsOf(style, paragraph->rightToLeft));
+    layout->setCacheEnabled(true);
+    QList<QTextLayout::FormatRange> formats;
+    for (const MarkedUpText::Span& span : spans)
+        formats.append({span.start + paragraph->prefix, span.length, FormatOf(span)});
+    layout->setFormats(formats);
+
+    const int prefix = paragraph->prefix;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(style.width + WidthSlack);
+        const int first = std::max(line.textStart() - prefix, 0);
+        const int end = line.textStart() + line.textLength();
+        const int size = LargestSize(spans, first, end - prefix - first, style.size);
+        line.setPosition({0, paragraph->height + size * Baseline - line.ascent()});
+
+        paragraph->lineStarts.push_back(first);
+        paragraph->splitsAWord =
+            paragraph->splitsAWord || (end < text.size() && text[end - 1].isLetter() && text[end].isLetter());
+        if (!reorders)
+            paragraph->width = std::max(paragraph->width, line.naturalTextWidth());
+        paragraph->height += size * LineHeight;
+    }
+    layout->endLayout();
+    if (reorders)
+        OrderLines(*paragraph, style);
+    return paragraph;
+}
+
+} // namespace
+
+TextBlock::TextBlock(QString text, TextStyle style) : text_(std::move(text)), style_(std::move(style))
+{
+    const MarkedUpText whole = style_.markup ? ParseMarkup(text_) : MarkedUpText{.plain = text_};
+    ParagraphCache& cache = Paragraphs();
+    int start = 0;
+    double width = 0;
+    for (const QStringView piece : QStringView(whole.plain).split(u'\n')) {
+        const int length = int(piece.size()) - (piece.endsWith(u'\r') ? 1 : 0);
+        ParagraphKey key{whole.plain.mid(start, length), style_, SpansWithin(whole, start, length)};
+        std::shared_ptr<const Paragraph> paragraph = cache.Find(key);
+        if (!paragraph) {
+            paragraph = LayOut(key.text, key.spans, style_);
+            cache.Keep(std::move(key), paragraph);
+        }
+
+        for (const int line : paragraph->lineStarts)
+            lineStarts_.push_back(start + line);
+        splitsAWord_ = splitsAWord_ || paragraph->splitsAWord;
+        width = std::max(width, paragraph->width);
+        if (style_.alignByDirection && paragraph->rightToLeft)
+            width = std::max<double>(width, style_.width);
+        tops_.push_back(extent_.height());
+        extent_.setHeight(extent_.height() + paragraph->height);
+        paragraphs_.push_back(std::move(paragraph));
+        start += int(piece.size()) + 1;
+    }
+    extent_.setWidth(width);
+    extent_.moveLeft((style_.width - width) * style_.align);
+    if (!style_.markup)
+        return;
+    for (int& index : lineStarts_)
+        index = index == 0 ? 0 : index < std::ssize(whole.sourceIndex) ? whole.sourceIndex[index] : int(text_.size());
+}
+
+TextBlock::~TextBlock() = default;
+
+float TextBlock::DrawnCaretX(const Paragraph& paragraph, const Line& line, int index) const
 {
     index = std::clamp(index, line.firstUnit, line.endUnit);
-    const Run* before = index > line.firstUnit ? RunOf(line, index - 1) : nullptr;
-    const Run* after = index < line.endUnit ? RunOf(line, index) : nullptr;
+    const Run* before = index > line.firstUnit ? paragraph.RunOf(line, index - 1) : nullptr;
+    const Run* after = index < line.endUnit ? paragraph.RunOf(line, index) : nullptr;
     const auto level = [&](int unit) { return line.levels[std::size_t(unit - line.firstUnit)]; };
     // Between two runs, the caret goes with the one that is embedded in the other: then the places on both sides of
     // an embedded word each have an x of their own, where reading enters the word and where it leaves it.
@@ -236,63 +370,71 @@ float TextBlock::DrawnCaretX(const Paragraph& line, int index) const
         (index == run.start && entering && !run.fromTheRight) || (index == run.end && !entering && run.fromTheRight);
     const bool rightEdge =
         (index == run.start && entering && run.fromTheRight) || (index == run.end && !entering && !run.fromTheRight);
-    double x = leftEdge ? 0 : run.width;
-    if (!leftEdge && !rightEdge) {
-        // Inside a run, Qt knows where each cluster is. A mark that is not drawn stands where the next letter does.
-        int unit = index;
-        while (unit < run.end && run.drawnAt[std::size_t(unit - run.start)] < 0)
-            ++unit;
-        x = unit == run.end ? (run.fromTheRight ? 0 : run.width)
-                            : run.layout->lineAt(0).cursorToX(run.drawnAt[std::size_t(unit - run.start)]);
-    }
-    return float(line.left + run.x + x);
+    if (leftEdge)
+        return float(run.x);
+    if (rightEdge)
+        return float(run.x + run.width);
+    // Inside a run, the shaper knows where each cluster is. A mark that steers the order stands where the next letter
+    // does.
+    const QString& text = paragraph.layout->text();
+    int unit = index;
+    while (unit < run.end && Shaping::IsSteering(text[unit].unicode()))
+        ++unit;
+    if (unit == run.end)
+        return float(run.fromTheRight ? run.x : run.x + run.width);
+    return float(paragraph.layout->lineAt(line.index).cursorToX(unit) + run.shift);
 }
 
 float TextBlock::CaretX(int index) const
 {
-    const Paragraph& first = paragraphs_.front();
-    if (!first.runs.empty())
-        return DrawnCaretX(first, index);
+    const Paragraph& first = *paragraphs_.front();
+    if (!first.lines.empty())
+        return DrawnCaretX(first, first.lines.front(), index);
     return float(first.layout->lineAt(0).cursorToX(index + first.prefix));
 }
 
 int TextBlock::IndexAt(float x) const
 {
-    const Paragraph& first = paragraphs_.front();
-    const int start = first.runs.empty() ? 0 : first.firstUnit;
-    const int end = first.runs.empty() ? int(text_.size()) : first.endUnit;
+    const Paragraph& first = *paragraphs_.front();
+    const Line* line = first.lines.empty() ? nullptr : &first.lines.front();
+    const int start = line ? line->firstUnit : 0;
+    const int end = line ? line->endUnit : int(text_.size());
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text_);
-    const auto caretX = [&](int index) { return first.runs.empty() ? CaretX(index) : DrawnCaretX(first, index); };
+    const auto caretX = [&](int index) { return line ? DrawnCaretX(first, *line, index) : CaretX(index); };
+    const auto isPlace = [&](int index) {
+        clusters.setPosition(index);
+        return clusters.isAtBoundary();
+    };
     std::vector<int> candidates;
-    // Qt finds the letter under `x` in one pass; the places around it are the nearest within its run.
+    // The shaper finds the letter under `x` in one pass; the places around it are the nearest within its run.
     const auto around = [&](int unit) {
         unit = std::clamp(unit, start, end);
-        clusters.setPosition(unit);
-        if (clusters.isAtBoundary()) {
+        if (isPlace(unit)) {
             candidates.push_back(unit);
             return;
         }
+        clusters.setPosition(unit);
         candidates.push_back(std::max(int(clusters.toPreviousBoundary()), start));
         clusters.setPosition(unit);
         candidates.push_back(std::min(int(clusters.toNextBoundary()), end));
     };
-    if (first.runs.empty()) {
+    if (!line) {
         const int at = first.layout->lineAt(0).xToCursor(x) - first.prefix;
         around(at);
         around(at - 1);
         around(at + 1);
     } else {
         // The places at the edges of runs, which other runs may own, and those within the run under `x`.
-        const Run* under = &first.runs.front();
-        for (const Run& run : first.runs) {
-            candidates.push_back(run.start);
-            candidates.push_back(run.end);
-            if (x >= first.left + run.x)
+        const Run* under = &line->runs.front();
+        for (const Run& run : line->runs) {
+            for (const int edge : {run.start, run.end})
+                if (isPlace(edge))
+                    candidates.push_back(edge);
+            if (x >= run.x)
                 under = &run;
         }
-        const int at = under->layout->lineAt(0).xToCursor(x - first.left - under->x);
-        const auto drawn = std::ranges::find(under->drawnAt, at);
-        const int unit = under->start + int(drawn - under->drawnAt.begin());
+        const int at = first.layout->lineAt(line->index).xToCursor(x - under->shift);
+        const int unit = std::clamp(at, under->start, under->end);
         around(unit);
         around(unit - 1);
         around(unit + 1);
@@ -311,21 +453,25 @@ int TextBlock::IndexAt(float x) const
 QStringList TextBlock::DrawnLines() const
 {
     QStringList lines;
-    for (const Paragraph& paragraph : paragraphs_) {
-        if (!paragraph.runs.empty()) {
+    for (const auto& paragraph : paragraphs_) {
+        const QString& text = paragraph->layout->text();
+        for (const Line& line : paragraph->lines) {
             QString seen;
-            for (const Run& run : paragraph.runs) {
-                const QString drawn = run.layout->text().mid(1);
+            for (const Run& run : line.runs) {
+                QString drawn;
+                for (const char32_t letter : QStringView(text).mid(run.start, run.end - run.start).toUcs4())
+                    if (!Shaping::IsSteering(letter))
+                        drawn += QString::fromUcs4(&letter, 1);
                 seen += run.fromTheRight ? Shaping::AsSeen(drawn) : drawn;
             }
             lines << seen;
-            continue;
         }
-        for (int k = 0; k < paragraph.layout->lineCount(); ++k) {
-            const QTextLine line = paragraph.layout->lineAt(k);
-            const int start = std::max(line.textStart(), paragraph.prefix);
-            lines << Shaping::EncodedAsSeen(
-                QStringView(paragraph.layout->text()).mid(start, line.textStart() + line.textLength() - start));
+        if (!paragraph->lines.empty())
+            continue;
+        for (int k = 0; k < paragraph->layout->lineCount(); ++k) {
+            const QTextLine line = paragraph->layout->lineAt(k);
+            const int start = std::max(line.textStart(), paragraph->prefix);
+            lines << Shaping::EncodedAsSeen(QStringView(text).mid(start, line.textStart() + line.textLength() - start));
         }
     }
     return lines;
@@ -336,11 +482,34 @@ void TextBlock::Paint(QPainter& painter, QPointF topLeft, const QColor& color) c
     // A long document is mostly scrolled out of sight.
     const QRectF visible = painter.clipBoundingRect().adjusted(0, -style_.size, 0, style_.size);
     painter.setPen(color);
-    for (const Paragraph& paragraph : paragraphs_) {
-        if (paragraph.layout)
-            paragraph.layout->draw(&painter, topLeft, {}, visible);
-        for (const Run& run : paragraph.runs)
-            run.layout->draw(&painter, topLeft + QPointF(paragraph.left + run.x, 0), {}, visible);
+    for (std::size_t k = 0; k < paragraphs_.size(); ++k) {
+        const Paragraph& paragraph = *paragraphs_[k];
+        const QPointF origin = topLeft + QPointF(0, tops_[k]);
+        if (!visible.isEmpty() && (origin.y() > visible.bottom() || origin.y() + paragraph.height < visible.top()))
+            continue;
+        if (paragraph.lines.empty()) {
+            paragraph.layout->draw(&painter, origin, {}, visible);
+            continue;
+        }
+        for (const Line& line : paragraph.lines) {
+            const QTextLine shaped = paragraph.layout->lineAt(line.index);
+            const QRectF box = shaped.rect().translated(origin);
+            if (!visible.isEmpty() && !visible.intersects(box))
+                continue;
+            if (line.movedAsOne) {
+                shaped.draw(&painter, origin + QPointF(line.runs.front().shift, 0));
+                continue;
+            }
+            // Where the shaper ordered a line otherwise, each run is cut out of it and put in its place.
+            for (const Run& run : line.runs) {
+                painter.save();
+                painter.setClipRect(
+                    QRectF(origin.x() + run.x, box.top() - style_.size, run.width, box.height() + 2 * style_.size),
+                    Qt::IntersectClip);
+                shaped.draw(&painter, origin + QPointF(run.shift, 0));
+                painter.restore();
+            }
+        }
     }
 }
 

@@ -31,6 +31,12 @@ struct TextStyle {
 };
 
 /// A text broken into lines and ready to paint. It never changes, so two frames that hold the same one look alike.
+///
+/// Each paragraph is laid out once by the font's shaper, in reading order, which joins its letters and keeps every
+/// cluster whole as it is typed. A paragraph with right-to-left letters is then put into display order line by line:
+/// every run of one direction keeps its shaped letters and is only moved to where the game's own ordering puts it. A
+/// paragraph that another block laid out in the same style is taken over as it stands, so that a log that grows by a
+/// line pays for that line alone.
 class TextBlock {
 public:
     TextBlock(QString text, TextStyle style);
@@ -54,50 +60,20 @@ public:
 
     void Paint(QPainter& painter, QPointF topLeft, const QColor& color) const;
 
+    /// How a paragraph is laid out; its own business.
+    struct Paragraph;
+    struct Line;
+    struct Run;
+
 private:
-    /// Letters of one direction within a line in display order, laid out by themselves in reading order, so that the
-    /// font's shaper joins them and keeps every cluster whole.
-    struct Run {
-        std::unique_ptr<QTextLayout> layout;
-        /// Units of `text_`'s plain text, in reading order.
-        int start = 0;
-        int end = 0;
-        bool fromTheRight = false;
-        /// Where it is drawn, from the left of its line, and how far it goes.
-        double x = 0;
-        double width = 0;
-        /// For each unit of the run, its index in the layout, or -1 for a mark that is not drawn.
-        std::vector<int> drawnAt;
-    };
-
-    /// A paragraph that is drawn as it stands, or one line of a paragraph that was put into display order here.
-    struct Paragraph {
-        std::unique_ptr<QTextLayout> layout;
-        /// Characters put before the text to fix its direction.
-        int prefix = 0;
-        /// A line in display order is made of runs, from the left, and knows where it starts and ends in reading order
-        /// and the level of each of its units.
-        std::vector<Run> runs;
-        /// The runs' indices, in the order of their first units.
-        std::vector<int> inReadingOrder;
-        int firstUnit = 0;
-        int endUnit = 0;
-        std::vector<signed char> levels;
-        /// Where the first run starts.
-        double left = 0;
-    };
-
-    void AddParagraph(const MarkedUpText& whole, int start, int length);
-    /// Puts each line of a paragraph in reading order into the order in which it is drawn.
-    void AddDisplayLines(const MarkedUpText& whole, int start, const QTextLayout& measured, bool rightToLeft);
     /// Where the caret stands between two clusters of a line in display order.
-    float DrawnCaretX(const Paragraph& line, int index) const;
-    /// The run that draws the unit, or null.
-    const Run* RunOf(const Paragraph& line, int unit) const;
+    float DrawnCaretX(const Paragraph& paragraph, const Line& line, int index) const;
 
     QString text_;
     TextStyle style_;
-    std::vector<Paragraph> paragraphs_;
+    std::vector<std::shared_ptr<const Paragraph>> paragraphs_;
+    /// Where each paragraph starts, from the top of the block.
+    std::vector<double> tops_;
     std::vector<int> lineStarts_;
     QRectF extent_;
     bool splitsAWord_ = false;

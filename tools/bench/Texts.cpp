@@ -1,0 +1,78 @@
+#include "bench/ProcessUse.h"
+#include "engine/ui/TextBlock.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace skyvale {
+namespace {
+
+/// What players type: a name in one script among words of the other, and an emoji.
+const QString Mixed = "علي Ann 😀 ";
+const QString English = "Bob Ann 😀 ";
+const QString Arabic = "علي سارة 😀 ";
+
+QString Repeated(const QString& piece, int units)
+{
+    QString text;
+    while (text.size() + piece.size() <= units)
+        text += piece;
+    return text;
+}
+
+/// A wrapped text as a chat log or a long question lays it out, from nothing.
+void LayOut(benchmark::State& state, const QString& piece)
+{
+    const QString text = Repeated(piece, int(state.range(0)));
+    const TextStyle style{.font = "Noto Sans", .size = 28, .width = 640, .alignByDirection = true};
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(TextBlock(text, style).Extent());
+}
+
+/// What 20 such texts hold on to, laid out and painted once.
+void Memory(benchmark::State& state)
+{
+    const TextStyle style{.font = "Noto Sans", .size = 28, .width = 640, .alignByDirection = true};
+    QImage canvas(720, 1280, QImage::Format_RGB32);
+    // The fonts' own caches fill first.
+    {
+        QPainter painter(&canvas);
+        TextBlock(Repeated(Mixed, 4000), style).Paint(painter, {0, 0}, Qt::white);
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        const double before = ResidentKiB(QCoreApplication::applicationPid());
+        std::vector<std::unique_ptr<TextBlock>> blocks;
+        for (int block = 0; block < 20; ++block) {
+            // Each different, so that none can lean on another.
+            blocks.push_back(std::make_unique<TextBlock>(QString::number(block) + Repeated(Mixed, 4000), style));
+            QPainter painter(&canvas);
+            blocks.back()->Paint(painter, {0, 0}, Qt::white);
+        }
+        state.counters["held_MB"] = (ResidentKiB(QCoreApplication::applicationPid()) - before) * 1024 / 1e6;
+    }
+}
+
+/// A field of one line as a keystroke finds it: laid out again with one more letter, and the caret put after it.
+void Keystroke(benchmark::State& state, const QString& piece)
+{
+    const QString text = Repeated(piece, int(state.range(0)));
+    const TextStyle style{.font = "Noto Sans", .size = 28, .wrap = false, .width = 600};
+    for ([[maybe_unused]] auto _ : state) {
+        const TextBlock block(text, style);
+        benchmark::DoNotOptimize(block.CaretX(int(text.size())));
+    }
+}
+
+BENCHMARK_CAPTURE(LayOut, Mixed, Mixed)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOut, English, English)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOut, Arabic, Arabic)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, Mixed, Mixed)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, English, English)->Arg(250)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace skyvale
