@@ -36,6 +36,7 @@ bool IsRightToLeft(uint letter)
 }
 
 constexpr QChar LeftToRightOverride(0x202D), RightToLeftOverride(0x202E), PopDirectionalFormatting(0x202C);
+constexpr QChar ZeroWidthNonJoiner(0x200C), ZeroWidthJoiner(0x200D), RightToLeftMark(0x200F);
 
 /// Where each grapheme cluster of `text` starts, and its end.
 std::vector<qsizetype> ClusterStarts(const QString& text)
@@ -74,12 +75,16 @@ Paragraph::Paragraph(const QString& text, bool rightToLeft)
     if (!fribidi_get_par_embedding_levels_ex(types_.data(), brackets.data(), length, &direction, levels_.data()))
         std::ranges::fill(levels_, rightToLeft ? 1 : 0);
     // A joiner or a modifier can be given another level than the letter it belongs to, and would split its cluster.
+    // Where a line ends, it would be taken for white space and moved to the line's end, so for ordering a line it
+    // counts as the letter it belongs to.
     const std::vector<qsizetype> clusters = ClusterStarts(text);
     for (std::size_t letter = 0, cluster = 0; letter < letters_.size(); ++letter) {
         while (clusters[cluster + 1] <= unitOf_[letter])
             ++cluster;
-        if (unitOf_[letter] > clusters[cluster])
+        if (unitOf_[letter] > clusters[cluster]) {
             levels_[letter] = levels_[letter - 1];
+            types_[letter] = types_[letter - 1];
+        }
     }
 }
 
@@ -179,6 +184,9 @@ QString Paragraph::Encoded(const DrawnLine& line) const
         if (first < last) {
             encoded += RightToLeftOverride;
             append(encoded, first, last);
+            // A renderer would let a joiner at the end of the override go with what follows, away from its letter.
+            if (encoded.endsWith(ZeroWidthJoiner) || encoded.endsWith(ZeroWidthNonJoiner))
+                encoded += RightToLeftMark;
             encoded += PopDirectionalFormatting;
         }
         turned.clear();
@@ -206,7 +214,8 @@ QString AsSeen(QStringView run)
         for (const char32_t letter :
              QStringView(text).mid(clusters[cluster], clusters[cluster + 1] - clusters[cluster]).toUcs4()) {
             const char32_t mirrored = QChar::mirroredChar(letter);
-            seen += QString::fromUcs4(&mirrored, 1);
+            if (!IsSteering(letter))
+                seen += QString::fromUcs4(&mirrored, 1);
         }
     }
     return seen;
@@ -222,7 +231,7 @@ QString EncodedAsSeen(QStringView line)
             seen += AsSeen(line.mid(at + 1, end - at - 1));
             at = end + 1;
         } else {
-            if (line[at] != LeftToRightOverride)
+            if (!IsSteering(line[at].unicode()))
                 seen += line[at];
             ++at;
         }

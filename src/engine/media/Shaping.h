@@ -47,6 +47,7 @@ private:
     std::vector<std::uint32_t> letters_;
     /// For each letter, the index of its first unit in the paragraph; one more at the end.
     std::vector<int> unitOf_;
+    /// Once the levels are settled, each letter within a grapheme cluster takes the type of the cluster's first.
     std::vector<std::uint32_t> types_;
     std::vector<signed char> levels_;
     std::uint32_t direction_ = 0;

@@ -32,9 +32,24 @@ std::vector<int> ClusterBoundaries(const QString& text)
 
 /// What players type into names and chat lines: emoji, scripts of both directions, and words of one within the other.
 const QStringList Typed{
-    "ليلى Ann😀 Lee", "علي " + Thumb,          "ليلى Ann Lee سارة", "Name: علي (admin)", "مرحبا 😀", "حسنٌ",
-    "أنا " + Family, "Hi " + Shrug + " علي",  "Ann Lee",           "پښتو دێم",          "قسم 20",  "Sky (نجوم) 2026",
-    "😀😀 abc",        "لڑکے " + Thumb + Thumb,
+    "ليلى Ann😀 Lee",
+    "علي " + Thumb,
+    "ليلى Ann Lee سارة",
+    "Name: علي (admin)",
+    "مرحبا 😀",
+    "حسنٌ",
+    "أنا " + Family,
+    "Hi " + Shrug + " علي",
+    "Ann Lee",
+    "پښتو دێم",
+    "قسم 20",
+    "Sky (نجوم) 2026",
+    "😀😀 abc",
+    "لڑکے " + Thumb + Thumb,
+    // A joiner that ends a line in the other direction belongs to the letter before it.
+    "Name: ه\u200D",
+    "I said می\u200C",
+    "اكتب الحرف ه\u200D",
 };
 
 TEST(TextBlock, EveryCaretPlaceIsATapAwayAndNoTapLandsInsideACluster)
@@ -148,8 +163,10 @@ QImage Drawn(const TextBlock& block)
 
 TEST(TextBlock, EveryArabicScriptLetterJoinsAsQtJoinsIt)
 {
-    // Pashto, Kurdish and Urdu letters have no presentation forms to be joined by.
-    for (const QString word : {"پښتو", "دێم", "لڑکے", "بڑے", "سلام"}) {
+    // Pashto, Kurdish and Urdu letters have no presentation forms to be joined by, and a letter that a joiner ends
+    // shows the form that it takes within a word.
+    for (const QString word :
+         {"پښتو", "دێم", "لڑکے", "بڑے", "سلام", "ه\u200D", "ب\u200D ب\u200D", "اكتب الحرف ه\u200D"}) {
         QImage reference = Canvas();
         QTextLayout qt(word, QFont(QStringList{"Noto Sans", "Noto Color Emoji", "Noto Sans Arabic"}));
         qt.setTextOption(QTextOption(Qt::AlignLeft));
