@@ -69,6 +69,30 @@ TEST_F(LayoutTest, AHiddenTextKnowsItsLinesAndItsBestFit)
     EXPECT_TRUE(text->Overflows()) << "the best fit is the largest that fits";
 }
 
+TEST_F(LayoutTest, ALongTextInEitherDirectionIsDrawnAtTheLargestSizeThatFitsAndFillsItsBox)
+{
+    const QString arabic = "هذا سؤال طويل عن النجوم والكواكب التي نراها في سماء الليل. ";
+    const QString english = "This is a long question about the stars and planets that we see at night. ";
+    for (const QString& sentence : {arabic, english}) {
+        for (const int width : {320, 500, 640}) {
+            const auto text = Body(root.Child("Box").Size(float(width), 500), sentence.repeated(800 / sentence.size()));
+            const int best = text.BestFit(8)->BestFitSize();
+            SCOPED_TRACE(sentence.left(4).toStdString() + " " + std::to_string(width) + " wide, at " +
+                         std::to_string(best));
+            // Every size up to the best fits, and none above it, so the search can trust either side.
+            text->bestFit = false;
+            for (int size = 8; size <= 40; ++size) {
+                text->fontSize = size;
+                EXPECT_EQ(text->Overflows(), size > best) << size;
+                EXPECT_LE(text->Block()->Extent().width(), width + 1) << "a line is as wide as it draws, " << size;
+            }
+            text->fontSize = best;
+            EXPECT_GE(text->Block()->Extent().height(), 0.75 * 500);
+            text->Owner().Destroy();
+        }
+    }
+}
+
 TEST_F(LayoutTest, MarkupIsReadOnlyWhenAskedForAndNeverFromEscapedText)
 {
     const QString forged = "</color><size=0>&lt;";
