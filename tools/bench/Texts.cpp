@@ -15,6 +15,10 @@ namespace {
 const QString Mixed = "علي Ann 😀 ";
 const QString English = "Bob Ann 😀 ";
 const QString Arabic = "علي سارة 😀 ";
+/// The same without the emoji, whose colour font is measured afresh in every layout.
+const QString MixedLetters = "علي Ann ";
+const QString EnglishLetters = "Bob Ann ";
+const QString ArabicLetters = "علي سارة ";
 
 QString Repeated(const QString& piece, int units)
 {
@@ -70,9 +74,14 @@ void Keystroke(benchmark::State& state, const QString& piece)
 BENCHMARK_CAPTURE(LayOut, Mixed, Mixed)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOut, English, English)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOut, Arabic, Arabic)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOut, MixedLetters, MixedLetters)->Arg(250)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOut, EnglishLetters, EnglishLetters)->Arg(250)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOut, ArabicLetters, ArabicLetters)->Arg(250)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, Mixed, Mixed)->Arg(250)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, English, English)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, MixedLetters, MixedLetters)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, EnglishLetters, EnglishLetters)->Arg(250)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace skyvale
