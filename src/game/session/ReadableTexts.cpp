@@ -5,6 +5,7 @@
 #include "game/session/QuizManager.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace skyvale {
@@ -73,17 +74,24 @@ void QuizManager::GiveRoomBack()
 /// No text is drawn below its smallest size, at which it is still read with ease. What the question and the answers
 /// need beyond their usual room comes out of the picture, which a player can best do without, and then out of any
 /// room the answers have beyond their rows. The countdown and every answer stay on the screen, so when even that is
-/// not enough, the texts that are short of room go down a size at a time together, first to the size of the
-/// smallest texts of the game and, should they still not fit, below it: a text that is too long is better small than
-/// cut off, and an answer better small than out of reach.
+/// not enough, the texts that are short of room go down to one size together, as large as lets them all fit: first
+/// down to the size of the smallest texts of the game and, should they still not fit, below it. A text that is too
+/// long is better small than cut off, and an answer better small than out of reach.
 void QuizManager::MakeRoomToRead()
 {
-    const auto boxGrowth = [this](int size) { return Shortfall(*questionText, question_.question, size); };
-    const auto cellGrowth = [this](int size) {
-        float growth = 0;
-        for (std::size_t index = 0; index < shownAnswers_.size(); ++index)
-            growth = std::max(growth, Shortfall(*answerText[index], shownAnswers_[index].answer, size));
-        return growth;
+    // Each is asked at a few sizes, some twice, and a long text takes a while to lay out.
+    std::map<int, float> boxGrowths, cellGrowths;
+    const auto boxGrowth = [&](int size) {
+        const auto [known, isNew] = boxGrowths.try_emplace(size);
+        if (isNew)
+            known->second = Shortfall(*questionText, question_.question, size);
+        return known->second;
+    };
+    const auto cellGrowth = [&](int size) {
+        const auto [known, isNew] = cellGrowths.try_emplace(size);
+        for (std::size_t index = 0; isNew && index < shownAnswers_.size(); ++index)
+            known->second = std::max(known->second, Shortfall(*answerText[index], shownAnswers_[index].answer, size));
+        return known->second;
     };
     // All answers share the size at which the longest of them fits its button, or the smallest readable one.
     const int answerSize = answerText.front()->fontSize;
@@ -105,17 +113,27 @@ void QuizManager::MakeRoomToRead()
     const int count = int(shownAnswers_.size());
 
     // A text that fits its usual room gains nothing from being drawn smaller, so only the others give way.
-    int questionSize = readableQuestionSize_;
-    int answersSize = answerSize;
-    const auto neededAt = [&](int size) {
-        questionSize = questionIsShort ? readableQuestionSize_ : std::min(readableQuestionSize_, size);
-        answersSize = answersAreShort ? answerSize : std::min(answerSize, size);
-        return usualBox + boxGrowth(questionSize) + HeightOf(*answersGrid, count, usualCell + cellGrowth(answersSize));
+    const auto sizesAt = [&](int size) {
+        return std::pair(questionIsShort ? readableQuestionSize_ : std::min(readableQuestionSize_, size),
+                         answersAreShort ? answerSize : std::min(answerSize, size));
     };
-    const bool crowded = neededAt(std::max(readableQuestionSize_, answerSize)) > content - countdown;
-    for (int size = std::max(questionSize, answersSize) - 1; crowded && size >= 1; --size)
-        if (neededAt(size) <= content - countdown)
-            break;
+    const auto fitsAt = [&](int size) {
+        const auto [question, answers] = sizesAt(size);
+        return usualBox + boxGrowth(question) + HeightOf(*answersGrid, count, usualCell + cellGrowth(answers)) <=
+               content - countdown;
+    };
+    int size = std::max(readableQuestionSize_, answerSize);
+    const bool crowded = !fitsAt(size);
+    if (crowded) {
+        // A text is taller at a larger size, so the largest size at which both fit is found by halves.
+        int fits = 0;
+        for (int exceeds = size; exceeds - fits > 1;) {
+            const int middle = (fits + exceeds) / 2;
+            (fitsAt(middle) ? fits : exceeds) = middle;
+        }
+        size = std::max(fits, 1);
+    }
+    const auto [questionSize, answersSize] = sizesAt(size);
 
     cellHeight_.Set(answersGrid->cellSize.y, usualCell + cellGrowth(answersSize));
     for (const Ref<UiText>& text : answerText)
