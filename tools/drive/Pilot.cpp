@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <QKeySequence>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -137,10 +138,16 @@ void Pilot::Tap(QPointF windowPoint)
     runFrame_();
 }
 
+/// One key a grapheme cluster, as a phone's keyboard commits a family or a flag whole rather than one code point at a
+/// time.
 void Pilot::Type(const QString& text)
 {
-    for (const char32_t character : text.toUcs4())
-        engine_.input.Key({.key = int(QChar::toUpper(character)), .text = QString::fromUcs4(&character, 1)});
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > start;
+         start = end, end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        engine_.input.Key({.key = int(QChar::toUpper(cluster.toUcs4().front())), .text = cluster});
+    }
     runFrame_();
 }
 

@@ -140,7 +140,10 @@ QString EditBox::Selection() const
     return text.mid(std::min(caret_, anchor_), std::abs(caret_ - anchor_));
 }
 
-QString EditBox::Admissible(QString typed, qsizetype room) const
+/// What of `typed` may follow `before` in a field with room for `room` more units. A limit takes whole grapheme
+/// clusters or none, for half of one is a lone joiner, half a flag or a number without its keycap, and it stops at the
+/// first that does not fit: a player who pastes too much expects the start of it, not a text with a hole in it.
+QString EditBox::Admissible(QString typed, qsizetype room, const QString& before) const
 {
     typed.removeIf([this](QChar each) {
         const bool breaksTheLine = each.category() == QChar::Other_Control || each == QChar::LineSeparator ||
@@ -151,10 +154,16 @@ QString EditBox::Admissible(QString typed, qsizetype room) const
     for (qsizetype i = 0; digitsOnly && i < typed.size(); ++i)
         typed[i] = QChar('0' + typed[i].digitValue());
 
-    typed.truncate(std::max<qsizetype>(room, 0));
-    if (!typed.isEmpty() && typed.back().isHighSurrogate())
-        typed.chop(1);
-    return typed;
+    if (typed.size() <= room)
+        return typed;
+    if (room <= 0)
+        return {};
+    // What comes before counts: a skin tone or a joiner typed on its own belongs to the cluster it follows.
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, before + typed);
+    clusters.setPosition(before.size() + room);
+    if (!clusters.isAtBoundary())
+        clusters.toPreviousBoundary();
+    return typed.left(std::max<qsizetype>(clusters.position() - before.size(), 0));
 }
 
 qsizetype EditBox::Limit() const
@@ -166,7 +175,7 @@ void EditBox::Insert(QString typed)
 {
     const int start = std::min(caret_, anchor_);
     text.remove(start, std::abs(caret_ - anchor_));
-    typed = Admissible(typed, Limit() - text.size());
+    typed = Admissible(typed, Limit() - text.size(), text.left(start));
     known_ = text.insert(start, typed);
     MoveCaret(start + int(typed.size()), false);
 }

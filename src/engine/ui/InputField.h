@@ -53,7 +53,7 @@ private:
     int IndexAt(Vec2 screenPoint) const;
     QString Selection() const;
     qsizetype Limit() const;
-    QString Admissible(QString typed, qsizetype room) const;
+    QString Admissible(QString typed, qsizetype room, const QString& before = {}) const;
     void Refresh();
     void KeepCaretInView();
 

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QTextBoundaryFinder>
 
+#include <functional>
+#include <map>
 #include <set>
 
 namespace skyvale {
@@ -123,6 +125,47 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit)
     player.Type("z");
     EXPECT_THAT(ended, ElementsAre("xy日c"));
     EXPECT_EQ(field->text, "xy日c");
+}
+
+TEST_F(ControlsTest, ALimitTakesWholeClustersHoweverTheTextComesIn)
+{
+    const auto field = Field(page, "Name", "Your name");
+    const std::map<QString, std::function<void(const QString&)>> paths{
+        {"typed", [&](const QString& text) { player.Type(text); }},
+        {"pasted",
+         [&](const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             player.Key("Ctrl+V");
+         }},
+        {"committed",
+         [&](const QString& text) {
+             engine.input.Key({.text = text, .composing = ""});
+             player.RunFrame();
+         }},
+        // As the on-screen keyboard of the browser adds a key's text.
+        {"set",
+         [&](const QString& text) {
+             field->text += text;
+             player.RunFrame();
+         }},
+    };
+    for (const QString cluster : {"👨‍👩‍👧", "🇫🇷", "1️⃣", "👍🏽", "e\u0301"}) {
+        for (const auto& [path, add] : paths) {
+            SCOPED_TRACE((path + " " + cluster).toStdString());
+            for (const int room : {int(cluster.size()) - 1, int(cluster.size())}) {
+                field->characterLimit = 4 + room;
+                player.Fill("Name", "abcd");
+                add(cluster);
+                EXPECT_EQ(field->text, room == cluster.size() ? "abcd" + cluster : "abcd") << room;
+            }
+        }
+    }
+    // A paste that does not fit keeps its start, and nothing after the first cluster that is left out.
+    field->characterLimit = 4;
+    player.Fill("Name", "");
+    QGuiApplication::clipboard()->setText("ab👨‍👩‍👧c");
+    player.Key("Ctrl+V");
+    EXPECT_EQ(field->text, "ab");
 }
 
 TEST_F(ControlsTest, EveryTapAcrossAFieldPutsTheCaretBetweenTwoClustersAndEachPlaceIsReached)

@@ -181,20 +181,71 @@ TEST_F(QuestionView, APictureGivesUpAllItsRoomAndGetsItBackWithTheNextQuestion)
     EXPECT_EQ(seen[2].pictureHeight, seen[0].pictureHeight);
 }
 
-TEST_F(QuestionView, EveryAnswerStaysOnTheScreenHoweverLongTheQuestion)
+/// Long questions, long answers and both, in English and in Arabic, where a twin draws each text from the right.
+class LongTexts : public QuestionView, public WithParamInterface<QString> {
+protected:
+    struct Words {
+        QString sentence;
+        /// About 90 letters, twice in a long answer.
+        QString answerHalf;
+        QStringList shortAnswers;
+    };
+
+    const Words& Language() const
+    {
+        static const Words english{"Which of these stars, seen low over the sea on a clear night, ",
+                                   ", the brightest star of the whole night sky, rising in winter just after Orion",
+                                   {"Sirius", "Vega", "Rigel", "Deneb"}};
+        static const Words arabic{"أي هذه النجوم، التي تُرى منخفضة فوق البحر في ليلة صافية، ",
+                                  "، ألمع نجم في سماء الليل كلها، يشرق في الشتاء بعد الجبار بقليل ويتلألأ بكل الألوان",
+                                  {"الشعرى", "النسر الواقع", "رجل الجبار", "ذنب الدجاجة"}};
+        return GetParam() == "ar" ? arabic : english;
+    }
+
+    std::vector<Answer> AnswersOf(int repeats) const
+    {
+        std::vector<Answer> answers;
+        for (const QString& name : Language().shortAnswers)
+            answers.push_back({name + Language().answerHalf.repeated(2 * repeats), answers.empty()});
+        return answers;
+    }
+};
+
+TEST_P(LongTexts, EveryAnswerStaysOnTheScreenHoweverLongTheQuestionAndTheAnswers)
 {
-    const QString sentence = "Which of these stars, seen low over the sea on a clear night, ";
-    for (const int index : {1, 2})
-        quiz.questionList[index].answers = {{"Sirius", true}, {"Vega", false}, {"Rigel", false}, {"Deneb", false}};
-    quiz.questionList[1].question = sentence.repeated(9);
-    quiz.questionList[2].question = sentence.repeated(13);
+    if (GetParam() == "ar")
+        Prefs::SetString(Selection::LanguageKey, GetParam());
+    struct Case {
+        const char* what;
+        int sentences;
+        /// Each long answer is about 180 letters, repeated that many times; 0 for short answers.
+        int answerRepeats;
+        /// Whether the texts can stay at the smallest size of the game's texts or above.
+        bool readable = true;
+    };
+    const std::vector<Case> cases{{"a long question", 9, 0}, {"a longer question", 13, 0},
+                                  {"long answers", 1, 1},    {"both long", 9, 1},
+                                  {"both longer", 13, 1},    {"far too long", 40, 3, false}};
+    quiz.questionList.resize(cases.size() + 1, quiz.questionList.front());
+    quiz.questionList.back().answers = AnswersOf(0);
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        quiz.questionList[index].question = Language().sentence.repeated(cases[index].sentences);
+        quiz.questionList[index].answers = AnswersOf(cases[index].answerRepeats);
+    }
     View().totalQuestionTime = 8;
+    // The twins come a few seconds after the screen.
+    player->Run(3);
     Begin();
     for (const QSize window : {QSize(360, 640), QSize(720, 1280), QSize(1280, 720)}) {
         player->Do(Concat("resize ", window.width(), " ", window.height()));
-        for (const int index : {1, 2}) {
-            const std::string trace = Concat(window.width(), "x", window.height(), " question ", index).toStdString();
-            Ask(index);
+        // 8 pixels on the smallest phone, and as much more as the window is larger.
+        const float smallest = 8 * float(std::min(window.width(), window.height())) / 360;
+        for (std::size_t index = 0; index <= cases.size(); ++index) {
+            const std::string trace = Concat(window.width(), "x", window.height(), " ",
+                                             index < cases.size() ? cases[index].what : "an ordinary question again")
+                                          .toStdString();
+            SCOPED_TRACE(trace);
+            Ask(int(index));
             WaitForQuestion(*player);
             int answers = 0;
             for (const ScreenItem& item : player->Look().items) {
@@ -208,10 +259,14 @@ TEST_F(QuestionView, EveryAnswerStaysOnTheScreenHoweverLongTheQuestion)
             }
             EXPECT_EQ(answers, 4) << trace;
             EXPECT_THAT(player->Overflowing(), IsEmpty()) << trace;
+            if (index == cases.size() || cases[index].readable)
+                EXPECT_THAT(Legibility(*player).sizes, Each(Ge(smallest))) << trace;
             Reveal();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, LongTexts, Values("en", "ar"), [](const auto& info) { return info.param.toStdString(); });
 
 TEST_F(QuestionView, MarksAndScoresAPressByTheAnswerItself)
 {
