@@ -1,9 +1,12 @@
 #include "engine/ui/TextBlock.h"
 
+#include "engine/media/Emoji.h"
 #include "engine/media/Shaping.h"
 #include "engine/ui/Markup.h"
 
 #include <QGlyphRun>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -25,16 +28,124 @@ constexpr double WidthSlack = 0.1;
 
 constexpr QChar LeftToRightOverride(0x202D);
 
-QFont FontOf(const TextStyle& style)
+/// Unhinted, a text takes the same room at every scale.
+QFont Unhinted(const QStringList& families, int size, bool bold)
 {
-    // Emoji come before any other font that has a glyph for them, so that they are drawn in colour.
-    QFont font(QStringList{style.font, "Noto Color Emoji", "Noto Sans Arabic"});
-    font.setPixelSize(std::max(style.size, 1));
-    font.setBold(style.bold);
-    // Unhinted, a text takes the same room at every scale.
+    QFont font(families);
+    font.setPixelSize(std::max(size, 1));
+    font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+/// What is not drawn as an emoji is drawn by the text fonts, symbols included, as a phone draws a heart or an arrow.
+QFont FontOf(const TextStyle& style)
+{
+    return Unhinted({style.font, "Noto Sans Arabic", "Noto Sans Symbols", "Noto Sans Symbols2"}, style.size,
+                    style.bold);
+}
+
+/// Keeps an emoji's room in the line at no cost of its own: the text font alone, which the shaper measures at once
+/// whatever it lacks, widened by the difference and never seen.
+QTextCharFormat StandInFormat(double spacing = 0)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({"Noto Sans"});
+    format.setFontStyleStrategy(QFont::NoFontMerging);
+    format.setForeground(Qt::transparent);
+    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    format.setFontLetterSpacing(spacing);
+    return format;
+}
+
+/// The width of one line of `text` as the shaper lays it out.
+double WidthOf(const QString& text, const QFont& font, const QTextCharFormat& format = {})
+{
+    QTextLayout layout(text, font);
+    QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
+    options.setWrapMode(QTextOption::NoWrap);
+    options.setUseDesignMetrics(true);
+    layout.setTextOption(options);
+    layout.setFormats({{0, int(text.size()), format}});
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<float>::max() / 4);
+    layout.endLayout();
+    return line.horizontalAdvance();
+}
+
+/// Emoji as the colour font draws them, each cluster whole. The colour font's letters are pictures, which the shaper
+/// would take out and measure again in every layout, so each emoji is measured and drawn once for each size and kept:
+/// a text holds its room with a stand-in and lays the picture over it.
+class EmojiPictures {
+public:
+    struct Emoji {
+        double width = 0;
+        double ascent = 0;
+        /// What widens the stand-in to the emoji's width.
+        double spacing = 0;
+    };
+
+    const Emoji& Of(const QString& cluster, int size, bool bold)
+    {
+        const QString key = cluster + QChar(bold ? u'b' : u'r') + QString::number(size);
+        if (const auto found = measured_.constFind(key); found != measured_.cend())
+            return *found;
+        QTextLayout alone(cluster, ColourFont(size));
+        alone.beginLayout();
+        const QTextLine line = alone.createLine();
+        alone.endLayout();
+        Emoji emoji{.width = line.horizontalAdvance(), .ascent = line.ascent()};
+        const QFont text = Unhinted({"Noto Sans"}, size, bold);
+        const double standIn = WidthOf(cluster, text, StandInFormat());
+        // The spacing widens each of the stand-in's clusters, of which the shaper may count more than one.
+        const double clusters = WidthOf(cluster, text, StandInFormat(1)) - standIn;
+        emoji.spacing = clusters > 0 ? (emoji.width - standIn) / clusters : 0;
+        return *measured_.insert(key, emoji);
+    }
+
+    /// At the scale at which it is drawn, so that it is as sharp as the font can make it.
+    const QImage& Picture(const QString& cluster, int size, double scale)
+    {
+        const QString key = cluster + QString::number(size) + u'@' + QString::number(scale, 'f', 3);
+        if (const auto found = pictures_.constFind(key); found != pictures_.cend())
+            return *found;
+        if (pictures_.size() >= KeptPictures)
+            pictures_.clear();
+        QTextLayout alone(cluster, ColourFont(size));
+        alone.beginLayout();
+        QTextLine line = alone.createLine();
+        alone.endLayout();
+        QImage picture(int(std::ceil((line.horizontalAdvance() + 2) * scale)),
+                       int(std::ceil((line.height() + 2) * scale)), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        alone.draw(&painter, {1, 1});
+        return *pictures_.insert(key, picture);
+    }
+
+private:
+    static constexpr qsizetype KeptPictures = 512;
+
+    static QFont ColourFont(int size)
+    {
+        QFont font = Unhinted({"Noto Color Emoji"}, size, false);
+        // Every letter of the cluster from the one font, so that it shapes whole, a keycap's digit and selector too.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+        return font;
+    }
+
+    QHash<QString, Emoji> measured_;
+    QHash<QString, QImage> pictures_;
+};
+
+EmojiPictures& Emojis()
+{
+    thread_local EmojiPictures emojis;
+    return emojis;
 }
 
 QTextOption OptionsOf(const TextStyle& style, bool rightToLeft)
@@ -143,6 +254,13 @@ struct TextBlock::Paragraph {
     std::vector<Line> lines;
     /// Counted from the paragraph's start.
     std::vector<int> lineStarts;
+    /// Each emoji that is laid over its stand-in: the cluster, its size, and where its line's baseline starts it.
+    struct Picture {
+        QString cluster;
+        int size = 0;
+        QPointF at;
+    };
+    std::vector<Picture> emoji;
     double width = 0;
     double height = 0;
     bool splitsAWord = false;
@@ -274,6 +392,30 @@ void OrderLines(TextBlock::Paragraph& paragraph, const TextStyle& style)
     }
 }
 
+/// Where each emoji stands once the lines are drawn.
+void PlaceEmoji(TextBlock::Paragraph& paragraph, const std::vector<MarkedUpText::Span>& spans, const TextStyle& style,
+                const std::vector<std::pair<int, int>>& emoji)
+{
+    const QTextLayout& layout = *paragraph.layout;
+    int k = 0;
+    for (const auto& [start, end] : emoji) {
+        while (k + 1 < layout.lineCount() && layout.lineAt(k + 1).textStart() <= start)
+            ++k;
+        const QTextLine line = layout.lineAt(k);
+        const auto [x, width] = ShapedSpan(line, start, end - start);
+        if (std::isnan(x))
+            continue;
+        double shift = 0;
+        if (!paragraph.lines.empty()) {
+            const TextBlock::Run* run = paragraph.RunOf(paragraph.lines[std::size_t(k)], start);
+            shift = run ? run->shift : 0;
+        }
+        paragraph.emoji.push_back({layout.text().mid(start, end - start),
+                                   LargestSize(spans, start - paragraph.prefix, end - start, style.size),
+                                   {x + shift, line.y() + line.ascent()}});
+    }
+}
+
 std::shared_ptr<const TextBlock::Paragraph> LayOut(const QString& plain, const std::vector<MarkedUpText::Span>& spans,
                                                    const TextStyle& style)
 {
@@ -291,12 +433,25 @@ std::shared_ptr<const TextBlock::Paragraph> LayOut(const QString& plain, const s
     auto& layout = paragraph->layout = std::make_unique<QTextLayout>(text, FontOf(style));
     layout->setTextOption(OptionsOf(style, paragraph->rightToLeft));
     layout->setCacheEnabled(true);
+    const int prefix = paragraph->prefix;
     QList<QTextLayout::FormatRange> formats;
     for (const MarkedUpText::Span& span : spans)
-        formats.append({span.start + paragraph->prefix, span.length, FormatOf(span)});
+        formats.append({span.start + prefix, span.length, FormatOf(span)});
+    // Last, so that they win over the spans wherever they meet.
+    std::vector<std::pair<int, int>> emoji;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (const auto& [from, to] : Emoji::EmojiClusters(text)) {
+        clusters.setPosition(from);
+        for (qsizetype start = from, end; start < to; start = end) {
+            end = std::min<qsizetype>(clusters.toNextBoundary(), to);
+            const int size = LargestSize(spans, int(start) - prefix, int(end - start), style.size);
+            const double spacing = Emojis().Of(text.mid(start, end - start), size, style.bold).spacing;
+            formats.append({int(start), int(end - start), StandInFormat(spacing)});
+            emoji.emplace_back(int(start), int(end));
+        }
+    }
     layout->setFormats(formats);
 
-    const int prefix = paragraph->prefix;
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(style.width + WidthSlack);
@@ -315,6 +470,7 @@ std::shared_ptr<const TextBlock::Paragraph> LayOut(const QString& plain, const s
     layout->endLayout();
     if (reorders)
         OrderLines(*paragraph, style);
+    PlaceEmoji(*paragraph, spans, style, emoji);
     return paragraph;
 }
 
@@ -481,20 +637,22 @@ void TextBlock::Paint(QPainter& painter, QPointF topLeft, const QColor& color) c
 {
     // A long document is mostly scrolled out of sight.
     const QRectF visible = painter.clipBoundingRect().adjusted(0, -style_.size, 0, style_.size);
+    const auto hidden = [&](double top, double height) {
+        return !visible.isEmpty() && (top > visible.bottom() || top + height < visible.top());
+    };
+    const double scale = std::max(std::hypot(painter.transform().m11(), painter.transform().m12()), 0.01);
     painter.setPen(color);
     for (std::size_t k = 0; k < paragraphs_.size(); ++k) {
         const Paragraph& paragraph = *paragraphs_[k];
         const QPointF origin = topLeft + QPointF(0, tops_[k]);
-        if (!visible.isEmpty() && (origin.y() > visible.bottom() || origin.y() + paragraph.height < visible.top()))
+        if (hidden(origin.y(), paragraph.height))
             continue;
-        if (paragraph.lines.empty()) {
+        if (paragraph.lines.empty())
             paragraph.layout->draw(&painter, origin, {}, visible);
-            continue;
-        }
         for (const Line& line : paragraph.lines) {
             const QTextLine shaped = paragraph.layout->lineAt(line.index);
             const QRectF box = shaped.rect().translated(origin);
-            if (!visible.isEmpty() && !visible.intersects(box))
+            if (hidden(box.top(), box.height()))
                 continue;
             if (line.movedAsOne) {
                 shaped.draw(&painter, origin + QPointF(line.runs.front().shift, 0));
@@ -509,6 +667,14 @@ void TextBlock::Paint(QPainter& painter, QPointF topLeft, const QColor& color) c
                 shaped.draw(&painter, origin + QPointF(run.shift, 0));
                 painter.restore();
             }
+        }
+        for (const Paragraph::Picture& emoji : paragraph.emoji) {
+            const EmojiPictures::Emoji& shape = Emojis().Of(emoji.cluster, emoji.size, style_.bold);
+            const QPointF corner = origin + emoji.at - QPointF(1, shape.ascent + 1);
+            if (hidden(corner.y(), 2 * emoji.size))
+                continue;
+            const QImage& picture = Emojis().Picture(emoji.cluster, emoji.size, scale);
+            painter.drawImage(QRectF(corner, QSizeF(picture.size()) / scale), picture);
         }
     }
 }

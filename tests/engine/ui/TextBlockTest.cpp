@@ -191,6 +191,47 @@ TEST(TextBlock, EveryArabicScriptLetterJoinsAsQtJoinsIt)
     }
 }
 
+/// How many pixels are drawn in a colour, and how many at all.
+std::pair<int, int> ColouredAndInked(const QImage& image)
+{
+    int coloured = 0;
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            coloured += pixel.hsvSaturation() > 120 && pixel.value() > 120;
+            inked += pixel.value() > 60;
+        }
+    return {coloured, inked};
+}
+
+TEST(TextBlock, EachClusterIsDrawnInThePresentationItAsksFor)
+{
+    // Whole, as the colour font draws the cluster by itself: one picture, not a flag beside a rainbow.
+    for (const QString emoji : {"🏳️‍🌈", "❤️‍🔥", "🏳️‍⚧️", "1️⃣", "#️⃣", "♥️",
+                                "🇸🇦", "👨‍👩‍👧"}) {
+        QImage reference = Canvas();
+        {
+            QFont font(QStringList{"Noto Color Emoji"});
+            font.setPixelSize(28);
+            font.setStyleStrategy(QFont::NoFontMerging);
+            QTextLayout alone(emoji, font);
+            alone.beginLayout();
+            alone.createLine();
+            alone.endLayout();
+            QPainter painter(&reference);
+            alone.draw(&painter, {20, 20 + 28 * 1.03 - alone.lineAt(0).ascent()});
+        }
+        EXPECT_LT(Difference(reference, Drawn(Field(emoji))), 0.1) << emoji.toStdString();
+    }
+    // As text, in the text's own colour, as a phone draws them unless asked for the emoji.
+    for (const QString symbol : {"♥", "♀", "⚠", "▶", "↔", "☺\uFE0E", "⌚\uFE0E"}) {
+        const auto [coloured, inked] = ColouredAndInked(Drawn(Field(symbol)));
+        EXPECT_EQ(coloured, 0) << symbol.toStdString();
+        EXPECT_GT(inked, 20) << symbol.toStdString();
+    }
+}
+
 TEST(TextBlock, EmojiAreDrawnInColour)
 {
     for (const QString& text : {QString("😀"), "😀 علي " + Thumb, "Hi " + Shrug + " علي"}) {
