@@ -382,10 +382,11 @@ TEST_F(ServerSockets, APeerThatDoesNotReadIsDroppedWhenItsBacklogIsFull)
     EXPECT_TRUE(server.Errors().contains("Too slow")) << qPrintable(server.Errors());
 }
 
-TEST_F(ServerSockets, EachQuietListenerIsPingedThreeSecondsAfterItFellQuiet)
+TEST_F(ServerSockets, EachQuietListenerIsPingedBetweenThreeAndFourAndAHalfSecondsAfterItFellQuiet)
 {
     // They fall quiet within one beat of the server's clock, so that a server that pings by the beat pings several of
-    // them at the same moment, however long each has been quiet.
+    // them at the same moment, however long each has been quiet. Each first ping is put off by up to a second of the
+    // peer's own, so that players who connect together are not pinged together.
     constexpr int Listeners = 4;
     constexpr qint64 SpacingMs = 120;
     std::array<QTcpSocket, Listeners> sockets;
@@ -411,7 +412,7 @@ TEST_F(ServerSockets, EachQuietListenerIsPingedThreeSecondsAfterItFellQuiet)
         return std::ranges::count(pingedAt, 0) == 0;
     }));
     for (int listener = 0; listener < Listeners; ++listener)
-        EXPECT_THAT(pingedAt[listener] - quietAt[listener], testing::AllOf(testing::Ge(3'000), testing::Le(3'400)));
+        EXPECT_THAT(pingedAt[listener] - quietAt[listener], testing::AllOf(testing::Ge(3'000), testing::Le(4'500)));
 }
 
 TEST_F(ServerSockets, AQuickReaderOfABigLobbyIsNeverTakenForASlowOne)

@@ -1,85 +1,22 @@
 #include "bench/ProcessUse.h"
-#include "net/protocol/Rooms.h"
-#include "net/protocol/Wire.h"
+#include "bench/QuietCrowd.h"
+#include "bench/RoomCrowd.h"
 #include "support/ServerProcess.h"
 
 #include <benchmark/benchmark.h>
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket/stream.hpp>
 
-#include <deque>
-#include <stdexcept>
+#include <exception>
+#include <functional>
+#include <thread>
 
 namespace skyvale {
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-namespace rooms = net::protocol::rooms;
-using asio::awaitable;
-using asio::use_awaitable;
 using namespace std::chrono_literals;
 
 constexpr int PeerCount = 8000;
 /// Three of the server's ping intervals.
 constexpr std::chrono::seconds Watched = 9s;
-constexpr auto Patience = 60s;
-
-/// Thousands of connections that said hello and then only answer the server's pings, as games that sit on a menu do.
-/// They connect one after another, so that they fall quiet at different times, as real ones do.
-class QuietCrowd {
-public:
-    explicit QuietCrowd(const QUrl& server) : server_(asio::ip::address_v4::loopback(), server.port()) {}
-
-    void Connect()
-    {
-        for (int peer = 0; peer < PeerCount; ++peer) {
-            asio::co_spawn(io_, Listen(members_.emplace_back(io_)), [](std::exception_ptr fault) {
-                if (fault)
-                    std::rethrow_exception(fault);
-            });
-            for (const auto deadline = std::chrono::steady_clock::now() + Patience; welcomed_ <= peer;) {
-                if (io_.run_one_until(deadline) == 0)
-                    throw std::runtime_error("The server did not welcome everybody in time");
-            }
-        }
-    }
-
-    void Watch(std::chrono::seconds time) { io_.run_for(time); }
-
-    int pings = 0;
-
-private:
-    using Member = websocket::stream<asio::ip::tcp::socket, false>;
-
-    awaitable<void> Listen(Member& member)
-    {
-        co_await member.next_layer().async_connect(server_, use_awaitable);
-        member.next_layer().set_option(asio::ip::tcp::no_delay(true));
-        member.set_option(websocket::stream_base::timeout{
-            .handshake_timeout = Patience, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
-        member.binary(true);
-        // Reading answers each ping by itself.
-        member.control_callback(
-            [this](websocket::frame_type kind, beast::string_view) { pings += kind == websocket::frame_type::ping; });
-        co_await member.async_handshake("bench", std::string(rooms::Path), use_awaitable);
-        const std::string hello = net::protocol::Encode<rooms::Request>(rooms::Hello{.gameVersion = "1"}).value();
-        co_await member.async_write(asio::buffer(hello), use_awaitable);
-        for (beast::flat_buffer buffer;; buffer.clear()) {
-            co_await member.async_read(buffer, use_awaitable);
-            ++welcomed_;
-        }
-    }
-
-    asio::io_context io_{1};
-    asio::ip::tcp::endpoint server_;
-    std::deque<Member> members_;
-    int welcomed_ = 0;
-};
 
 /// What thousands of quiet connections cost the server: its CPU time, kernel included, per ping that it sends and that
 /// is answered, and as a share of one core.
@@ -88,7 +25,7 @@ try {
     AllowManySockets();
     const ServerProcess server;
     const double idle = ResidentKiB(server.Id());
-    QuietCrowd crowd(server.Url());
+    QuietCrowd crowd(server.Url(), PeerCount);
     crowd.Connect();
     // By now the first to connect are being pinged, and all are once this is over.
     crowd.Watch(3s);
@@ -107,6 +44,71 @@ try {
 }
 
 BENCHMARK(QuietPeers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Runs `work` on a thread of its own, and keeps what it throws for the caller to rethrow after the join.
+std::jthread Beside(std::function<void()> work, std::exception_ptr& fault)
+{
+    return std::jthread([work = std::move(work), &fault] {
+        try {
+            work();
+        } catch (...) {
+            fault = std::current_exception();
+        }
+    });
+}
+
+/// A server that restarted: thousands of games come back within `connect_ms` and then only answer pings, while one
+/// room of four plays for 20 s, and `busy_rooms` more of two make it serve a thousand requests a second in all. The
+/// delivery times are the one room's, and those of the others apart. The CPU per ping is the server's over the play,
+/// so that it includes the rooms' messages: a few against thousands of pings, but not when the server is busy.
+void ReconnectStorm(benchmark::State& state)
+try {
+    const auto connectTime = std::chrono::milliseconds(state.range(0));
+    const int busyRooms = int(state.range(1));
+    AllowManySockets();
+    const ServerProcess server;
+    RoomCrowd room(server.Url(), {.rooms = 1, .size = 4, .rounds = 200});
+    RoomCrowd busy(server.Url(), {.name = "Busy", .rooms = busyRooms, .size = 2, .rounds = 200});
+    room.FillRooms();
+    busy.FillRooms();
+    QuietCrowd crowd(server.Url(), PeerCount);
+    state.counters["connected_s"] = crowd.ConnectWithin(connectTime).count();
+    const int pingsBefore = crowd.pings;
+    const double cpuBefore = CpuMicroseconds(server.Id());
+    std::exception_ptr faults[2];
+    for ([[maybe_unused]] auto once : state) {
+        // Each crowd on a thread of its own, so that the room's times are not the quiet crowd's turns.
+        const std::jthread quiet = Beside([&] { crowd.Watch(21s); }, faults[0]);
+        const std::jthread others = Beside([&] { busyRooms > 0 ? busy.Play() : void(); }, faults[1]);
+        room.Play();
+    }
+    for (const std::exception_ptr& fault : faults) {
+        if (fault)
+            std::rethrow_exception(fault);
+    }
+    const double cpu = CpuMicroseconds(server.Id()) - cpuBefore;
+    const int pings = crowd.pings - pingsBefore;
+    state.counters["pings"] = pings;
+    state.counters["cpu_us_per_ping"] = cpu / pings;
+    state.counters["median_ms"] = room.Latency(0.5);
+    state.counters["p99_ms"] = room.Latency(0.99);
+    state.counters["worst_ms"] = room.Latency(1);
+    if (busyRooms > 0) {
+        state.counters["busy_p99_ms"] = busy.Latency(0.99);
+        state.counters["busy_worst_ms"] = busy.Latency(1);
+    }
+} catch (const std::exception& fault) {
+    state.SkipWithError(fault.what());
+}
+
+BENCHMARK(ReconnectStorm)
+    ->ArgNames({"connect_ms", "busy_rooms"})
+    ->Args({100, 0})
+    ->Args({3000, 0})
+    ->Args({100, 99})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace skyvale

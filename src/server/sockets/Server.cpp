@@ -4,6 +4,7 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -100,12 +101,17 @@ private:
         }
     }
 
-    /// Sleeps until somebody is due a ping, so that a server with few peers hardly wakes for them.
+    /// Sleeps until somebody is due a ping, so that a server with few peers hardly wakes for them. When many are due,
+    /// the requests that came in meanwhile are served between one turn's pings and the next.
     awaitable<void> PingQuiet()
     {
         for (asio::steady_timer timer(io_);;) {
-            timer.expires_at(peers_.PingQuiet());
-            co_await timer.async_wait(use_awaitable);
+            if (const auto next = peers_.PingQuiet()) {
+                timer.expires_at(*next);
+                co_await timer.async_wait(use_awaitable);
+            } else {
+                co_await asio::post(io_, use_awaitable);
+            }
         }
     }
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -21,9 +20,6 @@ using beast::error_code;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto PingAfter = 3s;
-constexpr std::int64_t WheelTicks = PingAfter / SocketPeers::PingTick + 2;
-constexpr std::size_t NotWaiting = std::numeric_limits<std::size_t>::max();
 constexpr int SilentBeats = net::protocol::SilenceLimit / SocketPeers::BeatTime;
 constexpr int FarewellBeats = 2s / SocketPeers::BeatTime;
 
@@ -46,7 +42,9 @@ void Tune(Socket& socket)
 } // namespace
 
 /// One WebSocket. It lives as long as one of its operations is under way.
-class SocketPeers::SocketPeer final : public Peer, public std::enable_shared_from_this<SocketPeer> {
+class SocketPeers::SocketPeer final : public Peer,
+                                      public PingWheel::Rider,
+                                      public std::enable_shared_from_this<SocketPeer> {
     friend class SocketPeers;
 
 public:
@@ -59,7 +57,7 @@ public:
     {
         phase_ = Phase::Closed;
         session_.reset();
-        owner_.Forget(*this);
+        owner_.wheel_.Remove(*this);
         owner_.peers_.erase(this);
     }
 
@@ -72,14 +70,15 @@ public:
         stream_.read_message_max(0);
         stream_.set_option(websocket::stream_base::decorator(
             [](websocket::response_type& response) { response.set(http::field::server, "skyvale-server"); }));
-        stream_.control_callback([this](websocket::frame_type, beast::string_view) { Hear(0); });
+        stream_.control_callback(
+            [this](websocket::frame_type kind, beast::string_view) { Hear(0, kind != websocket::frame_type::pong); });
         stream_.async_accept(upgrade, [self = shared_from_this(), &service](error_code error) {
             if (error || self->phase_ != Phase::Opening)
                 return;
             self->phase_ = Phase::Open;
             self->session_ = service.Open(*self);
-            self->heard_ = Clock::now();
-            self->owner_.LookAgainAt(*self, self->heard_ + PingAfter);
+            self->spoke_ = Clock::now();
+            self->owner_.wheel_.Add(*self, self->spoke_);
             self->Read();
         });
     }
@@ -130,6 +129,7 @@ public:
         if (code == CloseCode::TooSlow)
             outbox_.Clear();
         phase_ = Phase::Parting;
+        owner_.wheel_.Remove(*this);
         beats_ = 0;
         farewell_.emplace(static_cast<std::uint16_t>(code));
         reason = net::protocol::Clip(reason, farewell_->reason.max_size());
@@ -172,7 +172,7 @@ private:
                 self->session_.reset();
                 return;
             }
-            self->Hear(size);
+            self->Hear(size, true);
             self->Deliver();
             // A dropped peer's close reads and throws away the rest of what it sends, until its answer comes. A read
             // of our own would start from wherever the close has left the stream, which it must not.
@@ -181,28 +181,24 @@ private:
         });
     }
 
-    void Hear(std::size_t size)
+    /// `spoke` is false for the answer to our ping, which shows that the peer is there but does not move its pings.
+    void Hear(std::size_t size, bool spoke)
     {
         if (phase_ != Phase::Open)
             return;
         beats_ = 0;
-        heard_ = Clock::now();
+        if (spoke)
+            spoke_ = Clock::now();
         Charge(1 + static_cast<int>(size / BytesPerRequest));
     }
 
-    /// Pings the peer once it has been quiet for `PingAfter`, and again after as long while it stays quiet. A sign of
-    /// life in the meantime only moves the time, and the peer is looked at again then.
-    void LookAtQuiet(Clock::time_point now)
+    Clock::time_point SpokeAt() const override { return spoke_; }
+
+    /// The peer is open, since the wheel lets go of it when it is dropped. A ping that has not gone out yet is enough.
+    void Ping() override
     {
-        if (phase_ != Phase::Open)
-            return;
-        Clock::time_point next = heard_ + PingAfter;
-        if (next <= now) {
-            next = now + PingAfter;
-            if (!std::exchange(pinging_, true))
-                stream_.async_ping({}, [self = shared_from_this()](error_code) { self->pinging_ = false; });
-        }
-        owner_.LookAgainAt(*this, next);
+        if (!std::exchange(pinging_, true))
+            stream_.async_ping({}, [self = shared_from_this()](error_code) { self->pinging_ = false; });
     }
 
     void Deliver()
@@ -253,6 +249,7 @@ private:
     void Abort()
     {
         phase_ = Phase::Closed;
+        owner_.wheel_.Remove(*this);
         error_code ignored;
         stream_.next_layer().close(ignored);
     }
@@ -270,11 +267,8 @@ private:
     /// Since the last sign of life; while parting, since the drop.
     int beats_ = 0;
     int allowance_ = RequestBurst;
-    Clock::time_point heard_;
+    Clock::time_point spoke_;
     bool pinging_ = false;
-    /// Where it waits in the owner's wheel: the slot, and its index there.
-    std::size_t slot_ = NotWaiting;
-    std::size_t place_ = 0;
     beast::flat_buffer inbox_;
     Outbox outbox_;
     Message writing_;
@@ -286,57 +280,12 @@ void SocketPeers::Adopt(Socket socket, const HttpRequest& upgrade, Service& serv
     std::make_shared<SocketPeer>(*this, std::move(socket))->Start(upgrade, service);
 }
 
-std::int64_t SocketPeers::TickOf(Clock::time_point when) const
+std::optional<SocketPeers::Clock::time_point> SocketPeers::PingQuiet()
 {
-    return (when - start_ + PingTick - Clock::duration(1)) / PingTick;
-}
-
-void SocketPeers::LookAgainAt(SocketPeer& peer, Clock::time_point when)
-{
-    if (wheel_.empty())
-        wheel_.resize(WheelTicks);
-    const std::int64_t tick = std::clamp(TickOf(when), tick_ + 1, tick_ + WheelTicks - 1);
-    std::vector<SocketPeer*>& slot = wheel_[std::size_t(tick % WheelTicks)];
-    peer.slot_ = std::size_t(tick % WheelTicks);
-    peer.place_ = slot.size();
-    slot.push_back(&peer);
-}
-
-void SocketPeers::Forget(SocketPeer& peer)
-{
-    if (peer.slot_ == NotWaiting)
-        return;
-    std::vector<SocketPeer*>& slot = wheel_[peer.slot_];
-    slot[peer.place_] = slot.back();
-    slot[peer.place_]->place_ = peer.place_;
-    slot.pop_back();
-    peer.slot_ = NotWaiting;
-}
-
-SocketPeers::Clock::time_point SocketPeers::PingQuiet()
-{
-    const auto now = Clock::now();
-    const std::int64_t due = (now - start_) / PingTick;
-    // After a stall, one turn of the wheel looks at everybody.
-    tick_ = std::max(tick_, due - WheelTicks);
-    while (tick_ < due && !wheel_.empty()) {
-        ++tick_;
-        lookingAt_.clear();
-        std::swap(lookingAt_, wheel_[std::size_t(tick_ % WheelTicks)]);
-        // Nothing that a peer does when it is looked at ends a peer, so none of these can go in the meantime.
-        for (SocketPeer* peer : lookingAt_) {
-            peer->slot_ = NotWaiting;
-            peer->LookAtQuiet(now);
-        }
-    }
-    tick_ = std::max(tick_, due);
-    const auto soonest = now + (std::exchange(handedOver_, 0) > 0 ? PingTick : QuietPingTick);
-    // Nobody who comes later is due sooner than a whole interval from now.
-    for (std::int64_t tick = tick_ + 1; tick < tick_ + WheelTicks && !wheel_.empty(); ++tick) {
-        if (!wheel_[std::size_t(tick % WheelTicks)].empty())
-            return std::max(start_ + tick * PingTick, soonest);
-    }
-    return now + PingAfter;
+    const auto next = wheel_.Turn(Clock::now(), handedOver_ > 0);
+    if (next)
+        handedOver_ = 0;
+    return next;
 }
 
 void SocketPeers::Beat()

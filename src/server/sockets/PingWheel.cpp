@@ -1,0 +1,118 @@
+#include "server/sockets/PingWheel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace skyvale::server {
+namespace {
+
+using Clock = PingWheel::Clock;
+
+/// The wheel reaches as far as the latest time that anybody can be due, and a little more.
+constexpr std::int64_t WheelTicks = (PingWheel::PingAfter + PingWheel::PingAfter / 2) / PingWheel::PingTick + 2;
+
+/// The golden ratio's sequence: each new share falls into the widest gap that the ones before left, so that peers that
+/// connect one after another spread as evenly as they can, however many there are.
+Clock::duration LagOf(std::uint64_t peer)
+{
+    // The fraction of `peer` times the golden ratio, in 64 bits, taken to 53 for a double.
+    const double share = static_cast<double>((peer * 0x9E3779B97F4A7C15u) >> 11) / static_cast<double>(1ull << 53);
+    return std::chrono::duration_cast<Clock::duration>(PingWheel::Spread * share);
+}
+
+} // namespace
+
+PingWheel::PingWheel(Clock::time_point start) : start_(start), wheel_(WheelTicks + 1) {}
+
+std::int64_t PingWheel::TickOf(Clock::time_point when) const
+{
+    return (when - start_ + PingTick - Clock::duration(1)) / PingTick;
+}
+
+void PingWheel::Place(Rider& rider, Clock::time_point due)
+{
+    const std::int64_t tick = std::clamp(TickOf(due), next_, next_ + WheelTicks - 1);
+    rider.due_ = due;
+    Enter(rider, std::size_t(tick % WheelTicks));
+}
+
+void PingWheel::Enter(Rider& rider, std::size_t slot)
+{
+    rider.slot_ = slot;
+    rider.place_ = wheel_[slot].size();
+    wheel_[slot].push_back(&rider);
+}
+
+void PingWheel::Add(Rider& rider, Clock::time_point now)
+{
+    rider.lag_ = LagOf(added_++);
+    Place(rider, now + PingAfter + rider.lag_);
+}
+
+void PingWheel::Remove(Rider& rider)
+{
+    if (rider.slot_ == Rider::NotWaiting)
+        return;
+    std::vector<Rider*>& slot = wheel_[rider.slot_];
+    slot[rider.place_] = slot.back();
+    slot[rider.place_]->place_ = rider.place_;
+    slot.pop_back();
+    rider.slot_ = Rider::NotWaiting;
+}
+
+bool PingWheel::LookAt(Rider& rider, Clock::time_point now)
+{
+    // Between turns, the wheel reaches only so far ahead of the last one.
+    if (rider.due_ > now) {
+        Place(rider, rider.due_);
+        return false;
+    }
+    // Somebody who spoke meanwhile waits until it has been quiet for long enough, and its lag keeps those who all
+    // spoke at once, as players do right after connecting, apart.
+    if (const Clock::time_point spoke = rider.SpokeAt(); spoke + PingAfter > now) {
+        Place(rider, spoke + PingAfter + rider.lag_);
+        return false;
+    }
+    rider.Ping();
+    // From its own time, not from now, so that a turn that came late does not gather those it pinged. After a stall
+    // it keeps its phase too, and is not pinged again within half an interval.
+    Clock::time_point due = rider.due_ + PingAfter;
+    if (const Clock::time_point soonest = now + PingAfter / 2; due < soonest)
+        due += (soonest - due + PingAfter - Clock::duration(1)) / PingAfter * PingAfter;
+    Place(rider, due);
+    return true;
+}
+
+std::optional<Clock::time_point> PingWheel::Turn(Clock::time_point now, bool busy)
+{
+    // Whoever is due waits apart from the wheel, which then starts at the next tick to come. So whoever is looked at
+    // goes into a slot of its own next time, however long the server stood still, and never back into a slot that is
+    // being looked at.
+    const std::int64_t due = (now - start_) / PingTick;
+    std::vector<Rider*>& overdue = wheel_[WheelTicks];
+    for (const std::int64_t last = std::min(due, next_ + WheelTicks - 1); next_ <= last; ++next_) {
+        std::vector<Rider*>& slot = wheel_[std::size_t(next_ % WheelTicks)];
+        for (Rider* rider : slot)
+            Enter(*rider, WheelTicks);
+        slot.clear();
+    }
+    next_ = std::max(next_, due + 1);
+    for (int pinged = 0, looked = 0; !overdue.empty();) {
+        if (pinged == PingsPerTurn || looked == LooksPerTurn)
+            return std::nullopt;
+        Rider& rider = *overdue.back();
+        overdue.pop_back();
+        rider.slot_ = Rider::NotWaiting;
+        ++looked;
+        pinged += LookAt(rider, now);
+    }
+    const Clock::time_point soonest = now + (busy ? PingTick : QuietPingTick);
+    for (std::int64_t tick = next_; tick < next_ + WheelTicks; ++tick) {
+        if (!wheel_[std::size_t(tick % WheelTicks)].empty())
+            return std::max(start_ + tick * PingTick, soonest);
+    }
+    // Nobody who comes later is due sooner than a whole interval from now.
+    return now + PingAfter;
+}
+
+} // namespace skyvale::server
