@@ -246,6 +246,8 @@ struct TextBlock::Line {
 /// A paragraph laid out by itself, from the top of its own box, in a style. Blocks that hold the same paragraph in
 /// the same style share it.
 struct TextBlock::Paragraph {
+    /// As it is read, with what goes before it to fix its direction. The shaper may be handed a few marks otherwise.
+    QString text;
     std::unique_ptr<QTextLayout> layout;
     /// Characters put before the text to fix its direction.
     int prefix = 0;
@@ -345,18 +347,19 @@ namespace {
 void OrderLines(TextBlock::Paragraph& paragraph, const TextStyle& style)
 {
     const QTextLayout& layout = *paragraph.layout;
-    const Shaping::Paragraph ordered(layout.text(), paragraph.rightToLeft);
+    const Shaping::Paragraph ordered(paragraph.text, paragraph.rightToLeft);
     const float align = style.alignByDirection && paragraph.rightToLeft ? 1 : style.align;
     for (int k = 0; k < layout.lineCount(); ++k) {
         const QTextLine cut = layout.lineAt(k);
         const int first = cut.textStart();
-        const int end = first + cut.textLength();
+        // A mark that the shaper was given beyond the text is none of the text's.
+        const int end = std::min(first + cut.textLength(), int(paragraph.text.size()));
         Shaping::DrawnLine drawn = ordered.Line(first, end);
         TextBlock::Line line{.index = k, .firstUnit = first, .endUnit = end, .levels = std::move(drawn.levels)};
 
         // The white space that ends a line before a break is where reading goes on to the next line.
         int hanging = end;
-        while (k + 1 < layout.lineCount() && hanging > first && layout.text()[hanging - 1].isSpace())
+        while (k + 1 < layout.lineCount() && hanging > first && paragraph.text[hanging - 1].isSpace())
             --hanging;
         double x = 0;
         double drawnWidth = 0;
@@ -392,6 +395,34 @@ void OrderLines(TextBlock::Paragraph& paragraph, const TextStyle& style)
     }
 }
 
+/// The text as the shaper is to join it. A joiner keeps the letter before it in its joined form, but the shaper lets
+/// a joiner that ends a word of the other direction go with what follows, away from its letter: at the end of the
+/// text, or before a mark that steers the order, as when a chat line that ends in "ه‍" is set apart from its
+/// sender's name. There a mark of the letter's own direction keeps them together. The order is the game's own, so the
+/// shaper may have the steering mark's place for it.
+QString ForTheShaper(QString text)
+{
+    constexpr QChar ZeroWidthNonJoiner(0x200C), ZeroWidthJoiner(0x200D), LeftToRightMark(0x200E),
+        RightToLeftMark(0x200F);
+    for (qsizetype unit = 1; unit <= text.size(); ++unit) {
+        if (text[unit - 1] != ZeroWidthJoiner && text[unit - 1] != ZeroWidthNonJoiner)
+            continue;
+        const qsizetype before = unit - 2;
+        if (before < 0)
+            continue;
+        const char32_t letter = text[before].isLowSurrogate() && before > 0
+                                    ? QChar::surrogateToUcs4(text[before - 1], text[before])
+                                    : char32_t(text[before].unicode());
+        const QChar::Direction direction = QChar::direction(letter);
+        const QChar mark = direction == QChar::DirR || direction == QChar::DirAL ? RightToLeftMark : LeftToRightMark;
+        if (unit == text.size())
+            text += mark;
+        else if (Shaping::IsSteering(text[unit].unicode()))
+            text[unit] = mark;
+    }
+    return text;
+}
+
 /// Where each emoji stands once the lines are drawn.
 void PlaceEmoji(TextBlock::Paragraph& paragraph, const std::vector<MarkedUpText::Span>& spans, const TextStyle& style,
                 const std::vector<std::pair<int, int>>& emoji)
@@ -410,7 +441,7 @@ void PlaceEmoji(TextBlock::Paragraph& paragraph, const std::vector<MarkedUpText:
             const TextBlock::Run* run = paragraph.RunOf(paragraph.lines[std::size_t(k)], start);
             shift = run ? run->shift : 0;
         }
-        paragraph.emoji.push_back({layout.text().mid(start, end - start),
+        paragraph.emoji.push_back({paragraph.text.mid(start, end - start),
                                    LargestSize(spans, start - paragraph.prefix, end - start, style.size),
                                    {x + shift, line.y() + line.ascent()}});
     }
@@ -430,7 +461,8 @@ std::shared_ptr<const TextBlock::Paragraph> LayOut(const QString& plain, const s
     if (paragraph->prefix > 0)
         text.prepend(LeftToRightOverride);
 
-    auto& layout = paragraph->layout = std::make_unique<QTextLayout>(text, FontOf(style));
+    paragraph->text = text;
+    auto& layout = paragraph->layout = std::make_unique<QTextLayout>(ForTheShaper(text), FontOf(style));
     layout->setTextOption(OptionsOf(style, paragraph->rightToLeft));
     layout->setCacheEnabled(true);
     const int prefix = paragraph->prefix;
@@ -456,7 +488,7 @@ std::shared_ptr<const TextBlock::Paragraph> LayOut(const QString& plain, const s
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(style.width + WidthSlack);
         const int first = std::max(line.textStart() - prefix, 0);
-        const int end = line.textStart() + line.textLength();
+        const int end = std::min(line.textStart() + line.textLength(), int(text.size()));
         const int size = LargestSize(spans, first, end - prefix - first, style.size);
         line.setPosition({0, paragraph->height + size * Baseline - line.ascent()});
 
@@ -532,7 +564,7 @@ float TextBlock::DrawnCaretX(const Paragraph& paragraph, const Line& line, int i
         return float(run.x + run.width);
     // Inside a run, the shaper knows where each cluster is. A mark that steers the order stands where the next letter
     // does.
-    const QString& text = paragraph.layout->text();
+    const QString& text = paragraph.text;
     int unit = index;
     while (unit < run.end && Shaping::IsSteering(text[unit].unicode()))
         ++unit;
@@ -610,7 +642,7 @@ QStringList TextBlock::DrawnLines() const
 {
     QStringList lines;
     for (const auto& paragraph : paragraphs_) {
-        const QString& text = paragraph->layout->text();
+        const QString& text = paragraph->text;
         for (const Line& line : paragraph->lines) {
             QString seen;
             for (const Run& run : line.runs) {

@@ -188,6 +188,9 @@ TEST(TextBlock, EveryArabicScriptLetterJoinsAsQtJoinsIt)
         }
         EXPECT_LT(Difference(reference, Drawn(Field(word))), 0.1) << word.toStdString();
         EXPECT_LT(Difference(reference, Drawn(Field(Shaping::ShapeArabic(word)))), 0.1) << word.toStdString();
+        // Set apart, as a chat line is from its sender's name, it joins all the same.
+        constexpr QChar OpenIsolate(0x2068), CloseIsolate(0x2069);
+        EXPECT_LT(Difference(reference, Drawn(Field(OpenIsolate + word + CloseIsolate))), 0.1) << word.toStdString();
     }
 }
 
