@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
@@ -240,6 +241,49 @@ void ChatLines(benchmark::State& state, const QString& language, const QString& 
     state.counters["full_log_lines"] = double(fullLog.size());
 }
 
+/// What a key costs while the chat's field fills with a line of both directions and emoji, up to its 200 units: the
+/// key's frame and the painted frame after it, over the last forty keys.
+void FieldKeystrokes(benchmark::State& state, const QString& piece)
+{
+    constexpr int Watched = 40;
+
+    Rig rig("en");
+    Register(rig.player, "Ann");
+    HostRoom(rig.player, "Bench", 2);
+    rig.player.Tap("OpenChat");
+    rig.Run(3);
+    rig.player.Tap("ChatField");
+
+    QString line;
+    while (line.size() + piece.size() <= 200)
+        line += piece;
+    QStringList keys;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, line);
+    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > start;
+         start = end, end = clusters.toNextBoundary())
+        keys << line.mid(start, end - start);
+
+    std::vector<double> idle;
+    for (int frame = 0; frame < 60; ++frame)
+        idle.push_back(rig.Frame());
+    const double idleFrame = Percentile(idle, 0.5);
+
+    std::vector<double> spent;
+    for ([[maybe_unused]] auto _ : state) {
+        for (qsizetype key = 0; key < keys.size(); ++key) {
+            QElapsedTimer watch;
+            watch.start();
+            rig.player.Type(keys[key]);
+            const double typed = double(watch.nsecsElapsed()) / 1e6;
+            const double painted = rig.Frame();
+            if (key >= keys.size() - Watched)
+                spent.push_back(typed + painted - 2 * idleFrame);
+        }
+    }
+    state.counters["median_ms"] = Percentile(spent, 0.5);
+    state.counters["p99_ms"] = Percentile(spent, 0.99);
+}
+
 BENCHMARK_CAPTURE(QuestionFrames, English, "en")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(QuestionFrames, Arabic, "ar")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(ChatLines, English, "en", "Ann: see you at the next question 😀 good luck")
@@ -248,6 +292,8 @@ BENCHMARK_CAPTURE(ChatLines, English, "en", "Ann: see you at the next question �
 BENCHMARK_CAPTURE(ChatLines, Arabic, "ar", "سارة: نلتقي في السؤال التالي 😀 good luck")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FieldKeystrokes, Mixed, "علي Ann 😀 ")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FieldKeystrokes, English, "Bob Ann 😀 ")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(SceneReloads)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(StillWindow)->Iterations(1)->Unit(benchmark::kSecond);
 

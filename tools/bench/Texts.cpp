@@ -1,10 +1,9 @@
-#include "bench/ProcessUse.h"
 #include "engine/ui/TextBlock.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 
@@ -37,18 +36,23 @@ void LayOut(benchmark::State& state, const QString& piece)
         benchmark::DoNotOptimize(TextBlock(text, style).Extent());
 }
 
-/// What 20 such texts hold on to, laid out and painted once.
+/// What 20 such texts hold on to, laid out and painted once: what they take of the heap, which the process keeps
+/// whether or not it is in use.
 void Memory(benchmark::State& state)
 {
     const TextStyle style{.font = "Noto Sans", .size = 28, .width = 640, .alignByDirection = true};
     QImage canvas(720, 1280, QImage::Format_RGB32);
+    const auto used = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);
+    };
     // The fonts' own caches fill first.
     {
         QPainter painter(&canvas);
         TextBlock(Repeated(Mixed, 4000), style).Paint(painter, {0, 0}, Qt::white);
     }
     for ([[maybe_unused]] auto _ : state) {
-        const double before = ResidentKiB(QCoreApplication::applicationPid());
+        const double before = used();
         std::vector<std::unique_ptr<TextBlock>> blocks;
         for (int block = 0; block < 20; ++block) {
             // Each different, so that none can lean on another.
@@ -56,7 +60,7 @@ void Memory(benchmark::State& state)
             QPainter painter(&canvas);
             blocks.back()->Paint(painter, {0, 0}, Qt::white);
         }
-        state.counters["held_MB"] = (ResidentKiB(QCoreApplication::applicationPid()) - before) * 1024 / 1e6;
+        state.counters["held_MB"] = (used() - before) / 1e6;
     }
 }
 
