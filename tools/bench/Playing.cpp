@@ -49,10 +49,30 @@ QString SampleWithoutVideoQuestions(const QTemporaryDir& folder)
     return folder.path();
 }
 
+/// The sample with every question and answer written out at length, in one language for all.
+QString SampleOfLongTexts(const QString& folder, const QString& language)
+{
+    const bool arabic = language == "ar";
+    const QString question = QString(arabic ? "هذا سؤال طويل عن النجوم والكواكب التي نراها في سماء الليل. "
+                                            : "This is a long question about the stars and planets we see at night. ")
+                                 .repeated(11);
+    const QString answer = QString(arabic ? "جواب طويل عن الحلقات والأقمار والعواصف في عالم عملاق بعيد. "
+                                          : "An answer that goes on about the rings, moons and storms of a giant. ")
+                               .repeated(3);
+    const QString file = folder + "/campaigns.json";
+    QString list = Files::ReadText(file).value();
+    // A question's text is the one with a picture beside it.
+    list.replace(QRegularExpression(R"(("text": ")[^"]+(",\s*"image"))"), "\\1" + question.trimmed() + "\\2");
+    list.replace(QRegularExpression(R"(("answer": ")[^"]+)"), "\\1" + answer.trimmed());
+    Files::WriteText(file, list);
+    return folder;
+}
+
 /// A device of 720 by 1280 that has downloaded the sample and stands at the idle screen. It paints as the window does.
 class Rig {
 public:
-    explicit Rig(const QString& language)
+    explicit Rig(const QString& language, bool longTexts = false)
+        : server{{.content = longTexts ? SampleOfLongTexts(sample, language) : sample}}
     {
         Random::Seed(1);
         DownloadContent(player);
@@ -82,8 +102,9 @@ public:
     }
 
     QTemporaryDir content;
+    QString sample = SampleWithoutVideoQuestions(content);
     QTemporaryDir data;
-    ServerProcess server{{.content = SampleWithoutVideoQuestions(content)}};
+    ServerProcess server;
     MemoryNetwork network;
     MemoryDialer dialer{network};
     Game game{{.settings = {.content = server.Url().toString()}, .dataFolder = data.path()}, dialer};
@@ -94,13 +115,14 @@ private:
     DrawList shown_;
 };
 
-/// Every frame of a solo game in which a question is on the screen, its arrival, typing and marks included.
-void QuestionFrames(benchmark::State& state, const QString& language)
+/// Every frame of a solo game in which a question is on the screen, its arrival, typing and marks included; with long
+/// texts, the frames in which the question and the answers share out the room too.
+void QuestionFrames(benchmark::State& state, const QString& language, bool longTexts)
 {
     constexpr int ThinkingFrames = 7 * 60;
     constexpr int MostFrames = 300 * 60;
 
-    Rig rig(language);
+    Rig rig(language, longTexts);
     Register(rig.player, "Ann");
     HostRoom(rig.player, "Bench", 1);
     StartGame(rig.player);
@@ -284,8 +306,10 @@ void FieldKeystrokes(benchmark::State& state, const QString& piece)
     state.counters["p99_ms"] = Percentile(spent, 0.99);
 }
 
-BENCHMARK_CAPTURE(QuestionFrames, English, "en")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(QuestionFrames, Arabic, "ar")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(QuestionFrames, English, "en", false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(QuestionFrames, Arabic, "ar", false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(QuestionFrames, LongEnglish, "en", true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(QuestionFrames, LongArabic, "ar", true)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(ChatLines, English, "en", "Ann: see you at the next question 😀 good luck")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
