@@ -97,6 +97,28 @@ TEST_F(PingWheelTest, PlayersWhoAllReconnectAtOnceArePingedAFewDozenATurnAndDraw
     }
 }
 
+TEST_F(PingWheelTest, PlayersWhoConnectOneAfterAnotherArePingedInTheOrderTheyCameAndNoLater)
+{
+    // A tick's pings then go to peers that connected together, whose sockets lie together in memory. Scattered over
+    // a second of lag, the same pings cost the server more.
+    constexpr int Players = 300;
+    for (int player = 0; player < Players; ++player) {
+        Connect();
+        RunFor(1ms, true);
+    }
+    RunFor(4s, true);
+
+    for (std::size_t player = 0; player < listeners.size(); ++player) {
+        const Listener& listener = listeners[player];
+        ASSERT_FALSE(listener.pings.empty());
+        EXPECT_THAT(listener.pings.front() - listener.spoke,
+                    testing::AllOf(testing::Ge(PingWheel::PingAfter),
+                                   testing::Le(PingWheel::PingAfter + 2 * PingWheel::PingTick)));
+        if (player > 0)
+            EXPECT_GE(listener.pings.front(), listeners[player - 1].pings.front());
+    }
+}
+
 TEST_F(PingWheelTest, AQuietPeerIsPingedEveryIntervalAcrossTheWheelsWrapsAndAfterTheServerWasStopped)
 {
     constexpr int Players = 7;

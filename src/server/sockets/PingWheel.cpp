@@ -11,18 +11,13 @@ using Clock = PingWheel::Clock;
 /// The wheel reaches as far as the latest time that anybody can be due, and a little more.
 constexpr std::int64_t WheelTicks = (PingWheel::PingAfter + PingWheel::PingAfter / 2) / PingWheel::PingTick + 2;
 
-/// The golden ratio's sequence: each new share falls into the widest gap that the ones before left, so that peers that
-/// connect one after another spread as evenly as they can, however many there are.
-Clock::duration LagOf(std::uint64_t peer)
-{
-    // The fraction of `peer` times the golden ratio, in 64 bits, taken to 53 for a double.
-    const double share = static_cast<double>((peer * 0x9E3779B97F4A7C15u) >> 11) / static_cast<double>(1ull << 53);
-    return std::chrono::duration_cast<Clock::duration>(PingWheel::Spread * share);
-}
+/// The first pings of peers that connect faster than this are put off one after another, so that a storm of
+/// reconnects comes back as a steady run of a few a tick over the following second, in the order they came.
+constexpr Clock::duration FirstPingGap = Clock::duration(PingWheel::PingTick) / 16;
 
 } // namespace
 
-PingWheel::PingWheel(Clock::time_point start) : start_(start), wheel_(WheelTicks + 1) {}
+PingWheel::PingWheel(Clock::time_point start) : start_(start), lastFirst_(start), wheel_(WheelTicks + 1) {}
 
 std::int64_t PingWheel::TickOf(Clock::time_point when) const
 {
@@ -45,8 +40,14 @@ void PingWheel::Enter(Rider& rider, std::size_t slot)
 
 void PingWheel::Add(Rider& rider, Clock::time_point now)
 {
-    rider.lag_ = LagOf(added_++);
-    Place(rider, now + PingAfter + rider.lag_);
+    // Peers that connected together are pinged together, as long as they are few enough a tick: their sockets lie
+    // together in memory, so that a turn's pings find more of what they need cached. Scattered by a lag of each their
+    // own, the same pings cost the kernel several per cent more.
+    const Clock::time_point soonest = now + PingAfter;
+    const Clock::time_point due = std::clamp(lastFirst_ + FirstPingGap, soonest, soonest + Spread);
+    lastFirst_ = due;
+    rider.lag_ = due - soonest;
+    Place(rider, due);
 }
 
 void PingWheel::Remove(Rider& rider)

@@ -12,16 +12,16 @@ namespace skyvale::server {
 /// When each open peer is next looked at, to see whether it has been quiet long enough to be pinged. Every peer waits
 /// in a ring of ticks, in the slot of its own next time, so that a sign of life costs nothing and a quiet server wakes
 /// only when somebody is due. Each peer keeps a phase of its own: the next ping follows the last one's due time, not
-/// the moment it was written or answered, and the first one after a peer connects is put off by a share of a second of
-/// its own. So players who all reconnected at once after a restart do not stay in step, and no turn of the server's
-/// loop writes more than a few dozen pings. It knows no sockets and is given the time, so that a test can run it on a
-/// clock of its own.
+/// the moment it was written or answered, and the first ones after a crowd connects at once are put off one after
+/// another, in the order they came. So players who all reconnected at once after a restart do not stay in step, and no
+/// turn of the server's loop writes more than a few dozen pings. It knows no sockets and is given the time, so that a
+/// test can run it on a clock of its own.
 class PingWheel {
 public:
     using Clock = std::chrono::steady_clock;
 
     static constexpr std::chrono::milliseconds PingAfter{3000};
-    /// The first ping after a peer connects or speaks comes this much later at most, spread evenly over the peers.
+    /// The first ping after a peer connects or speaks comes this much later at most, when thousands connected at once.
     static constexpr std::chrono::milliseconds Spread{1000};
     /// How finely the times of quiet peers' pings are told apart while messages flow. One timer serves them all, and it
     /// wakes at most once a tick, however many are due.
@@ -76,11 +76,12 @@ private:
     bool LookAt(Rider& rider, Clock::time_point now);
 
     Clock::time_point start_;
+    /// The first ping of the peer that connected last.
+    Clock::time_point lastFirst_;
     /// The slots of the ticks to come, and last those whose time has come and who have not been looked at yet.
     std::vector<std::vector<Rider*>> wheel_;
     /// The first tick, counted from `start_`, that is still to come.
     std::int64_t next_ = 0;
-    std::uint64_t added_ = 0;
 };
 
 } // namespace skyvale::server
