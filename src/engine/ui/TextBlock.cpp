@@ -462,7 +462,9 @@ std::shared_ptr<const TextBlock::Paragraph> LayOut(const QString& plain, const s
         text.prepend(LeftToRightOverride);
 
     paragraph->text = text;
-    auto& layout = paragraph->layout = std::make_unique<QTextLayout>(ForTheShaper(text), FontOf(style));
+    // Only where the order is the game's own may the shaper have other marks: it orders every other text itself.
+    auto& layout = paragraph->layout =
+        std::make_unique<QTextLayout>(reorders ? ForTheShaper(text) : text, FontOf(style));
     layout->setTextOption(OptionsOf(style, paragraph->rightToLeft));
     layout->setCacheEnabled(true);
     const int prefix = paragraph->prefix;
