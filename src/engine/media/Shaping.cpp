@@ -35,8 +35,7 @@ bool IsRightToLeft(uint letter)
     return FRIBIDI_IS_RTL(fribidi_get_bidi_type(letter));
 }
 
-constexpr QChar LeftToRightOverride(0x202D), RightToLeftOverride(0x202E), PopDirectionalFormatting(0x202C);
-constexpr QChar ZeroWidthNonJoiner(0x200C), ZeroWidthJoiner(0x200D), RightToLeftMark(0x200F);
+using namespace Marks;
 
 /// Where each grapheme cluster of `text` starts, and its end.
 std::vector<qsizetype> ClusterStarts(const QString& text)
@@ -199,10 +198,9 @@ QString Paragraph::Encoded(const DrawnLine& line) const
 
 bool IsSteering(char32_t letter)
 {
-    constexpr char32_t ArabicLetterMark = 0x061C, LeftToRightMark = 0x200E, RightToLeftMark = 0x200F;
     const FriBidiCharType type = fribidi_get_bidi_type(letter);
-    return FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) || letter == ArabicLetterMark ||
-           letter == LeftToRightMark || letter == RightToLeftMark;
+    return FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) || letter == ArabicLetterMark.unicode() ||
+           letter == LeftToRightMark.unicode() || letter == RightToLeftMark.unicode();
 }
 
 QString AsSeen(QStringView run)

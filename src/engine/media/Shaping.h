@@ -7,9 +7,16 @@
 
 namespace skyvale::Shaping {
 
-/// One line of a paragraph in the order in which a left-to-right renderer draws it: runs of one direction each, from
-/// the left. A run keeps its letters in reading order, so that the font's shaper joins them and keeps every cluster
-/// whole; the renderer turns a run that reads from the right by itself.
+/// The marks that steer the order and the joining of letters, which the game's texts hand on to the shaper.
+namespace Marks {
+constexpr QChar ZeroWidthNonJoiner(0x200C), ZeroWidthJoiner(0x200D), LeftToRightMark(0x200E), RightToLeftMark(0x200F);
+constexpr QChar ArabicLetterMark(0x061C);
+constexpr QChar LeftToRightOverride(0x202D), RightToLeftOverride(0x202E), PopDirectionalFormatting(0x202C);
+} // namespace Marks
+
+/// One line of a paragraph in display order: runs of one direction each, from the left. A run keeps its letters in
+/// reading order, so that the font's shaper joins them and keeps every cluster whole; whoever draws a run that reads
+/// from the right turns it.
 struct DrawnLine {
     struct Run {
         /// Units of the paragraph, in reading order.
@@ -31,7 +38,6 @@ class Paragraph {
 public:
     Paragraph(const QString& text, bool rightToLeft);
 
-    const QString& Text() const { return text_; }
     /// The units from `start` up to `end` of the paragraph, in display order: white space at the end of the line reads
     /// in the paragraph's direction, and runs are ordered by their level.
     DrawnLine Line(qsizetype start, qsizetype end) const;

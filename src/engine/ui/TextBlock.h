@@ -9,11 +9,12 @@
 
 class QColor;
 class QPainter;
-class QTextLayout;
 
 namespace skyvale {
 
-struct MarkedUpText;
+namespace text {
+class ShapedParagraph;
+}
 
 struct TextStyle {
     QString font;
@@ -32,11 +33,8 @@ struct TextStyle {
 
 /// A text broken into lines and ready to paint. It never changes, so two frames that hold the same one look alike.
 ///
-/// Each paragraph is laid out once by the font's shaper, in reading order, which joins its letters and keeps every
-/// cluster whole as it is typed. A paragraph with right-to-left letters is then put into display order line by line:
-/// every run of one direction keeps its shaped letters and is only moved to where the game's own ordering puts it. A
-/// paragraph that another block laid out in the same style is taken over as it stands, so that a log that grows by a
-/// line pays for that line alone.
+/// A block is a column of paragraphs, each laid out by itself. A paragraph that another block laid out in the same
+/// style is taken over as it stands, so that a log that grows by a line pays for that line alone.
 class TextBlock {
 public:
     TextBlock(QString text, TextStyle style);
@@ -60,18 +58,10 @@ public:
 
     void Paint(QPainter& painter, QPointF topLeft, const QColor& color) const;
 
-    /// How a paragraph is laid out; its own business.
-    struct Paragraph;
-    struct Line;
-    struct Run;
-
 private:
-    /// Where the caret stands between two clusters of a line in display order.
-    float DrawnCaretX(const Paragraph& paragraph, const Line& line, int index) const;
-
     QString text_;
     TextStyle style_;
-    std::vector<std::shared_ptr<const Paragraph>> paragraphs_;
+    std::vector<std::shared_ptr<const text::ShapedParagraph>> paragraphs_;
     /// Where each paragraph starts, from the top of the block.
     std::vector<double> tops_;
     std::vector<int> lineStarts_;
