@@ -1,4 +1,5 @@
 #include "engine/ui/TextBlock.h"
+#include "engine/media/Fonts.h"
 #include "engine/media/Shaping.h"
 #include "support/Testing.h"
 
@@ -191,6 +192,50 @@ TEST(TextBlock, EveryArabicScriptLetterJoinsAsQtJoinsIt)
         // Set apart, as a chat line is from its sender's name, it joins all the same.
         constexpr QChar OpenIsolate(0x2068), CloseIsolate(0x2069);
         EXPECT_LT(Difference(reference, Drawn(Field(OpenIsolate + word + CloseIsolate))), 0.1) << word.toStdString();
+    }
+}
+
+TEST(TextBlock, EveryLetterOfAChatLineIsDrawnOnceAndJoinedWhereItsJoinerAsks)
+{
+    // What the shaper draws by itself once an Arabic letter mark holds each joiner to its letter, beside the lines as
+    // the chat writes them: a line as it streams in, lines that arrived together while the chat was shut, the same
+    // when the first of them reads from the right, and a field.
+    // U+2068 and U+2069 set a piece apart, U+200D joins, U+061C holds a joiner to its letter, U+200F starts a line
+    // that reads from the right.
+    const struct {
+        QString line;
+        QString drawn;
+        bool fromTheRight = false;
+    } cases[] = {
+        {QStringLiteral("ben:\u2068ok ه\u200D\u2069, "), QStringLiteral("ben:\u2068ok ه\u200D\u061C\u2069, ")},
+        {QStringLiteral("ben:\u2068ok ع\u200D\u2069, "), QStringLiteral("ben:\u2068ok ع\u200D\u061C\u2069, ")},
+        {QStringLiteral("ben:\u2068ه\u200D\u2069, anna:hi, "),
+         QStringLiteral("ben:\u2068ه\u200D\u061C\u2069, anna:hi, ")},
+        {QStringLiteral("\u200F\u2068ben\u2069:\u2068ب\u200D\u2069, \u2068anna\u2069:\u2068hi\u2069, "),
+         QStringLiteral("\u200F\u2068ben\u2069:\u2068ب\u200D\u061C\u2069, \u2068anna\u2069:\u2068hi\u2069, "), true},
+        {QStringLiteral("ok ه\u200D"), QStringLiteral("ok ه\u200D\u061C")},
+        {QStringLiteral("ok ه"), QStringLiteral("ok ه")},
+        {QStringLiteral("سلام ه\u200D"), QStringLiteral("سلام ه\u200D\u061C"), true},
+    };
+    for (const auto& [line, drawn, fromTheRight] : cases) {
+        QImage reference = Canvas();
+        {
+            QTextLayout qt(drawn, Fonts::ForText("Noto Sans", 28, false));
+            QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
+            options.setTextDirection(fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
+            options.setUseDesignMetrics(true);
+            qt.setTextOption(options);
+            qt.beginLayout();
+            qt.createLine().setLineWidth(600);
+            qt.endLayout();
+            QPainter painter(&reference);
+            painter.setPen(Qt::white);
+            qt.draw(&painter, {20, 20});
+        }
+        EXPECT_LT(Difference(reference, Drawn(Field(line))), 0.05) << line.toStdString();
+        // Wrapped, as in the chat's log.
+        EXPECT_LT(Difference(reference, Drawn(TextBlock(line, {.font = "Noto Sans", .size = 28, .width = 600}))), 0.05)
+            << line.toStdString();
     }
 }
 

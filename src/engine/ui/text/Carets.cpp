@@ -38,7 +38,9 @@ float ShapedParagraph::DrawnCaretX(const PlacedLine& line, int index) const
         ++unit;
     if (unit == run.end)
         return float(run.fromTheRight ? run.x : run.x + run.width);
-    return float(layout_->lineAt(line.index).cursorToX(unit) + run.shift);
+    if (run.alone)
+        return float(run.alone->lineAt(0).cursorToX(unit - run.start + 1) + run.shift);
+    return float(layout_->lineAt(line.index).cursorToX(shaper_.ToShaper(unit)) + run.shift);
 }
 
 float ShapedParagraph::CaretX(int index) const
@@ -88,7 +90,8 @@ int ShapedParagraph::IndexAt(float x) const
             if (x >= run.x)
                 under = &run;
         }
-        const int at = layout_->lineAt(line->index).xToCursor(x - under->shift);
+        const int at = under->alone ? under->alone->lineAt(0).xToCursor(x - under->shift) + under->start - 1
+                                    : shaper_.FromShaper(layout_->lineAt(line->index).xToCursor(x - under->shift));
         const int unit = std::clamp(at, under->start, under->end);
         around(unit);
         around(unit - 1);

@@ -6,12 +6,70 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
 namespace skyvale::text {
+namespace {
 
 using namespace Shaping::Marks;
+
+/// How far apart two places the shaper drew may be and still count as one.
+constexpr double Touching = 0.5;
+
+/// A mark of the letter's own class, which takes the letter's side in every rule of the order.
+QChar MarkOfTheClassOf(char32_t letter)
+{
+    switch (QChar::direction(letter)) {
+    case QChar::DirAL: return ArabicLetterMark;
+    case QChar::DirR: return RightToLeftMark;
+    default: return LeftToRightMark;
+    }
+}
+
+} // namespace
+
+ShaperText ShaperText::AsItIs(const QString& text)
+{
+    ShaperText shaper;
+    shaper.text_ = text;
+    return shaper;
+}
+
+ShaperText ShaperText::ForJoiners(const QString& text)
+{
+    ShaperText shaper;
+    shaper.text_.reserve(text.size() + 1);
+    for (qsizetype unit = 0; unit < text.size(); ++unit) {
+        shaper.text_ += text[unit];
+        const bool joiner = text[unit] == ZeroWidthJoiner || text[unit] == ZeroWidthNonJoiner;
+        const bool leftAlone = unit + 1 == text.size() || Shaping::IsSteering(text[unit + 1].unicode());
+        if (!joiner || !leftAlone || unit == 0)
+            continue;
+        const qsizetype before = unit - 1;
+        const char32_t letter = text[before].isLowSurrogate() && before > 0
+                                    ? QChar::surrogateToUcs4(text[before - 1], text[before])
+                                    : char32_t(text[before].unicode());
+        shaper.text_ += MarkOfTheClassOf(letter);
+        shaper.added_.push_back(int(unit + 1));
+    }
+    return shaper;
+}
+
+int ShaperText::ToShaper(int place) const
+{
+    return place + int(std::ranges::upper_bound(added_, place) - added_.begin());
+}
+
+int ShaperText::FromShaper(int place) const
+{
+    // The k-th mark stands at the shaper's place added_[k] + k.
+    int before = 0;
+    while (before < std::ssize(added_) && added_[std::size_t(before)] + before < place)
+        ++before;
+    return place - before;
+}
 
 const PlacedRun* PlacedLine::RunOf(int unit) const
 {
@@ -23,57 +81,139 @@ const PlacedRun* PlacedLine::RunOf(int unit) const
     return unit < run.end ? &run : nullptr;
 }
 
-std::pair<double, double> ShapedSpan(const QTextLayout& layout, int line, int start, int length)
+double LeftOf(const QTextLayout& layout, int line, int start, int end)
 {
-    const QList<QGlyphRun> glyphs = layout.lineAt(line).glyphRuns(start, length);
-    if (glyphs.isEmpty())
-        return {std::numeric_limits<double>::quiet_NaN(), 0};
-    QRectF covered = glyphs.front().boundingRect();
-    for (const QGlyphRun& run : glyphs)
-        covered = covered.united(run.boundingRect());
-    return {covered.left(), covered.width()};
+    double left = std::numeric_limits<double>::quiet_NaN();
+    for (const QGlyphRun& run : layout.lineAt(line).glyphRuns(start, end - start))
+        for (const QPointF& place : run.positions())
+            left = std::isnan(left) ? place.x() : std::min(left, place.x());
+    return left;
 }
 
-std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text, bool rightToLeft, float align,
-                                  double width)
+namespace {
+
+/// Units that the shaper is handed but draws as nothing, wherever it puts them.
+bool IsInvisible(QChar unit)
+{
+    return Shaping::IsSteering(unit.unicode()) || unit == ZeroWidthJoiner || unit == ZeroWidthNonJoiner;
+}
+
+/// Where the shaper drew a run of a line: from the left, and how wide.
+struct Drawn {
+    double x = 0;
+    double width = 0;
+    bool drawn = false;
+    /// Whether the shaper drew it in one stretch, starting from the side on which its reading starts.
+    bool whole = true;
+};
+
+/// Where the shaper drew each of the runs `[start, end)` of a line, in units of the layout's own text. Only the
+/// places of the glyphs are taken from the shaper: a run ends where the next glyph of the line begins, or the line
+/// ends. (The shaper's boxes of glyph runs are wrong for part of a run that reads from the right.)
+std::vector<Drawn> MeasureRuns(const QTextLayout& layout, int lineIndex,
+                               const std::vector<Shaping::DrawnLine::Run>& runs)
+{
+    const QTextLine line = layout.lineAt(lineIndex);
+    const QString& text = layout.text();
+    std::vector<Drawn> drawn(runs.size());
+    /// Each glyph's place, and the run it draws.
+    std::vector<std::pair<double, int>> glyphs;
+    std::vector<double> firstLetter(runs.size(), 0);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        auto start = int(runs[r].start), end = int(runs[r].end);
+        while (start < end && IsInvisible(text[start]))
+            ++start;
+        while (end > start && IsInvisible(text[end - 1]))
+            --end;
+        if (start == end)
+            continue;
+        for (const QGlyphRun& run : line.glyphRuns(start, end - start))
+            for (const QPointF& place : run.positions())
+                glyphs.emplace_back(place.x(), int(r));
+        // Reading starts with the first letter, so its glyph stands at that end of the run.
+        bool any = false;
+        for (const QGlyphRun& run : line.glyphRuns(start, 1))
+            for (const QPointF& place : run.positions()) {
+                firstLetter[r] = !any                   ? place.x()
+                                 : runs[r].fromTheRight ? std::max(firstLetter[r], place.x())
+                                                        : std::min(firstLetter[r], place.x());
+                any = true;
+            }
+    }
+    if (glyphs.empty())
+        return drawn;
+    std::ranges::sort(glyphs);
+    const double lineEnd = glyphs.front().first + line.horizontalAdvance();
+    std::vector<int> count(runs.size(), 0);
+    std::vector<std::size_t> firstAt(runs.size(), glyphs.size()), lastAt(runs.size(), 0);
+    for (std::size_t g = 0; g < glyphs.size(); ++g) {
+        const auto r = std::size_t(glyphs[g].second);
+        ++count[r];
+        firstAt[r] = std::min(firstAt[r], g);
+        lastAt[r] = g;
+    }
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (count[r] == 0)
+            continue;
+        Drawn& run = drawn[r];
+        run.drawn = true;
+        run.x = glyphs[firstAt[r]].first;
+        const double right = lastAt[r] + 1 < glyphs.size() ? glyphs[lastAt[r] + 1].first : lineEnd;
+        run.width = right - run.x;
+        const double readingStart = runs[r].fromTheRight ? glyphs[lastAt[r]].first : run.x;
+        run.whole = int(lastAt[r] - firstAt[r]) + 1 == count[r] && std::abs(firstLetter[r] - readingStart) < Touching;
+    }
+    return drawn;
+}
+
+} // namespace
+
+std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text, const ShaperText& shaper,
+                                  bool rightToLeft, float align, double width, const AloneLayout& layOutAlone)
 {
     std::vector<PlacedLine> lines;
     const Shaping::Paragraph ordered(text, rightToLeft);
     for (int k = 0; k < layout.lineCount(); ++k) {
         const QTextLine cut = layout.lineAt(k);
-        const int first = cut.textStart();
-        // A mark that the shaper was given beyond the text is none of the text's.
-        const int end = std::min(first + cut.textLength(), int(text.size()));
+        const int first = shaper.FromShaper(cut.textStart());
+        const int end = std::min(shaper.FromShaper(cut.textStart() + cut.textLength()), int(text.size()));
         Shaping::DrawnLine drawn = ordered.Line(first, end);
         PlacedLine line{.index = k, .firstUnit = first, .endUnit = end, .levels = std::move(drawn.levels)};
 
-        // The white space that ends a line before a break is where reading goes on to the next line.
+        // The white space that ends a line before a break is where reading goes on to the next line: it is not drawn
+        // and takes no room.
         int hanging = end;
         while (k + 1 < layout.lineCount() && hanging > first && text[hanging - 1].isSpace())
             --hanging;
+        std::vector<Shaping::DrawnLine::Run> measured;
+        for (const Shaping::DrawnLine::Run& piece : drawn.runs)
+            measured.push_back({shaper.ToShaper(int(piece.start)),
+                                shaper.ToShaper(int(std::clamp<qsizetype>(hanging, piece.start, piece.end))),
+                                piece.fromTheRight});
+        const std::vector<Drawn> shaped = MeasureRuns(layout, k, measured);
         double x = 0;
-        double hangingWidth = 0;
-        for (const Shaping::DrawnLine::Run& piece : drawn.runs) {
-            const auto [shapedAt, runWidth] = ShapedSpan(layout, k, int(piece.start), int(piece.end - piece.start));
-            PlacedRun run{.start = int(piece.start),
-                          .end = int(piece.end),
-                          .fromTheRight = piece.fromTheRight,
-                          .x = x,
-                          .width = runWidth,
-                          .shift = std::isnan(shapedAt) ? 0 : x - shapedAt};
-            const int hangs = std::max(0, run.end - std::max(run.start, hanging));
-            if (hangs > 0)
-                hangingWidth += ShapedSpan(layout, k, run.end - hangs, hangs).second;
-            x += runWidth;
-            line.runs.push_back(run);
+        for (std::size_t r = 0; r < drawn.runs.size(); ++r) {
+            const Shaping::DrawnLine::Run& piece = drawn.runs[r];
+            PlacedRun run{.start = int(piece.start), .end = int(piece.end), .fromTheRight = piece.fromTheRight};
+            Drawn at = shaped[r];
+            // A run that the shaper drew in pieces, or turned the other way, cannot be cut out of its line whole.
+            if (!at.whole) {
+                const int drawnEnd = int(std::clamp<qsizetype>(hanging, piece.start, piece.end));
+                run.alone = layOutAlone(run.start, drawnEnd, run.fromTheRight);
+                at = MeasureRuns(*run.alone, 0, {{1, 1 + drawnEnd - run.start, run.fromTheRight}}).front();
+            }
+            run.x = x;
+            run.width = at.width;
+            run.shift = at.drawn ? x - at.x : 0;
+            x += run.width;
+            line.runs.push_back(std::move(run));
         }
-        line.width = x - hangingWidth;
-        // What hangs stands beyond the edge where the paragraph's reading ends.
-        const double left = (width - line.width) * align - (rightToLeft ? hangingWidth : 0);
+        line.width = x;
+        const double left = (width - line.width) * align;
         for (PlacedRun& run : line.runs) {
             run.x += left;
             run.shift += left;
-            line.movedAsOne = line.movedAsOne && std::abs(run.shift - line.runs.front().shift) < 0.01;
+            line.movedAsOne = line.movedAsOne && !run.alone && std::abs(run.shift - line.runs.front().shift) < 0.01;
         }
         line.inReadingOrder.resize(line.runs.size());
         std::iota(line.inReadingOrder.begin(), line.inReadingOrder.end(), 0);
@@ -81,27 +221,6 @@ std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text
         lines.push_back(std::move(line));
     }
     return lines;
-}
-
-QString ForTheShaper(QString text)
-{
-    for (qsizetype unit = 1; unit <= text.size(); ++unit) {
-        if (text[unit - 1] != ZeroWidthJoiner && text[unit - 1] != ZeroWidthNonJoiner)
-            continue;
-        const qsizetype before = unit - 2;
-        if (before < 0)
-            continue;
-        const char32_t letter = text[before].isLowSurrogate() && before > 0
-                                    ? QChar::surrogateToUcs4(text[before - 1], text[before])
-                                    : char32_t(text[before].unicode());
-        const QChar::Direction direction = QChar::direction(letter);
-        const QChar mark = direction == QChar::DirR || direction == QChar::DirAL ? RightToLeftMark : LeftToRightMark;
-        if (unit == text.size())
-            text += mark;
-        else if (Shaping::IsSteering(text[unit].unicode()))
-            text[unit] = mark;
-    }
-    return text;
 }
 
 } // namespace skyvale::text

@@ -2,11 +2,42 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class QTextLayout;
+class QTextLine;
 
 namespace skyvale::text {
+
+/// The text that the shaper lays out for a paragraph, and the way between its units and the paragraph's.
+///
+/// A joiner keeps the letter before it in its joined form, but the shaper lets a joiner that ends a word go with what
+/// follows, away from its letter, where that is the end of the text or a mark that steers the order: as when a chat
+/// line that ends in "ه‍" is set apart from its sender's name. The shaper is handed a mark of the letter's own class
+/// after such a joiner, which keeps the two together and changes the order of nothing. Every other unit is handed on
+/// as it stands, so that the shaper orders the paragraph as the game does.
+class ShaperText {
+public:
+    /// The text as it stands, for a paragraph that the shaper orders by itself.
+    static ShaperText AsItIs(const QString& text);
+    /// With the marks that keep joiners with their letters, for a paragraph that the game orders itself.
+    static ShaperText ForJoiners(const QString& text);
+
+    const QString& Text() const { return text_; }
+    /// The place in the shaper's text of a place between two of the paragraph's units. A mark that was added goes with
+    /// the units before it.
+    int ToShaper(int place) const;
+    /// The paragraph's place of a place in the shaper's text; an added mark's is that of the unit after it.
+    int FromShaper(int place) const;
+
+private:
+    QString text_;
+    /// The paragraph's places before which a mark was added, in order.
+    std::vector<int> added_;
+};
 
 /// Letters of one direction within a line in display order, as the shaper drew them: where the run goes, and how far
 /// it is moved from where the shaper put it.
@@ -19,6 +50,9 @@ struct PlacedRun {
     double x = 0;
     double width = 0;
     double shift = 0;
+    /// Where the shaper's line has the run in pieces, or out of their order, the run is laid out by itself and drawn
+    /// from this layout, in which its first unit is the second: a mark before it holds its direction.
+    std::shared_ptr<const QTextLayout> alone;
 };
 
 /// A line of a paragraph that the game put into display order itself.
@@ -35,24 +69,25 @@ struct PlacedLine {
     std::vector<signed char> levels;
     /// What it draws, without the white space that hangs at a break.
     double width = 0;
-    /// Whether every run moves by the same, when the line is drawn in one piece.
+    /// Whether the shaper drew the line as the game orders it, so that it is drawn in one piece.
     bool movedAsOne = true;
 
     /// The run that draws the unit, or null.
     const PlacedRun* RunOf(int unit) const;
 };
 
-/// The text as the shaper is to join it, for a paragraph that the game orders itself.
-QString ForTheShaper(QString text);
+/// How far from the left the shaper drew the first of the units `[start, end)` of the layout's own text on one of its
+/// lines; NaN where it drew none of them.
+double LeftOf(const QTextLayout& layout, int line, int start, int end);
 
-/// Puts each line of a paragraph that the shaper laid out into the order in which it is drawn, each run where the
-/// game's own ordering puts it, on lines `width` wide at `align` (0 left, 1 right). The space at a break is not drawn
-/// and takes no room.
-std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text, bool rightToLeft, float align,
-                                  double width);
+/// Lays out the units `[start, end)` of a paragraph by themselves as a run of one direction, in the paragraph's fonts
+/// and formats, on one line.
+using AloneLayout = std::function<std::shared_ptr<const QTextLayout>(int start, int end, bool fromTheRight)>;
 
-/// From the left, how far the shaper drew `length` units from `start` on its line, and how wide; NaN where it drew
-/// none.
-std::pair<double, double> ShapedSpan(const QTextLayout& layout, int line, int start, int length);
+/// Puts each line of `text` that the shaper laid out into the order in which it is drawn, each run where the game's
+/// own ordering puts it, on lines `width` wide at `align` (0 left, 1 right). The space at a break is not drawn and
+/// takes no room.
+std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text, const ShaperText& shaper,
+                                  bool rightToLeft, float align, double width, const AloneLayout& layOutAlone);
 
 } // namespace skyvale::text

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace skyvale::text {
 namespace {
@@ -59,6 +60,21 @@ int LargestSize(const std::vector<MarkedUpText::Span>& spans, int start, int len
     return resized > 0 && resized == length ? largest : std::max(largest, ownSize);
 }
 
+/// Formats given in units of a paragraph, for a shaper's text that starts at the paragraph's unit `from`.
+QList<QTextLayout::FormatRange> InShaperUnits(const QList<QTextLayout::FormatRange>& formats, const ShaperText& shaper,
+                                              int from)
+{
+    const int length = int(shaper.Text().size());
+    QList<QTextLayout::FormatRange> mapped;
+    for (const QTextLayout::FormatRange& range : formats) {
+        const int start = std::clamp(shaper.ToShaper(range.start - from), 0, length);
+        const int end = std::clamp(shaper.ToShaper(range.start + range.length - from), 0, length);
+        if (start < end)
+            mapped.append({start, end - start, range.format});
+    }
+    return mapped;
+}
+
 } // namespace
 
 ShapedParagraph::ShapedParagraph(const QString& plain, const std::vector<MarkedUpText::Span>& spans,
@@ -77,10 +93,12 @@ ShapedParagraph::ShapedParagraph(const QString& plain, const std::vector<MarkedU
 
     text_ = text;
     // Only where the order is the game's own may the shaper have other marks: it orders every other text itself.
-    layout_ = std::make_unique<QTextLayout>(reorders ? ForTheShaper(text) : text,
-                                            Fonts::ForText(style.font, style.size, style.bold));
+    shaper_ = reorders ? ShaperText::ForJoiners(text) : ShaperText::AsItIs(text);
+    const QFont font = Fonts::ForText(style.font, style.size, style.bold);
+    layout_ = std::make_unique<QTextLayout>(shaper_.Text(), font);
     layout_->setTextOption(OptionsOf(style, rightToLeft_));
     layout_->setCacheEnabled(true);
+    // In the paragraph's own units.
     QList<QTextLayout::FormatRange> formats;
     for (const MarkedUpText::Span& span : spans)
         formats.append({span.start + prefix_, span.length, FormatOf(span)});
@@ -98,13 +116,14 @@ ShapedParagraph::ShapedParagraph(const QString& plain, const std::vector<MarkedU
             emoji.emplace_back(int(start), int(end));
         }
     }
-    layout_->setFormats(formats);
+    layout_->setFormats(InShaperUnits(formats, shaper_, 0));
 
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
         line.setLineWidth(style.width + WidthSlack);
-        const int first = std::max(line.textStart() - prefix_, 0);
-        const int end = std::min(line.textStart() + line.textLength(), int(text.size()));
+        const int start = shaper_.FromShaper(line.textStart());
+        const int end = std::min(shaper_.FromShaper(line.textStart() + line.textLength()), int(text.size()));
+        const int first = std::max(start - prefix_, 0);
         const int size = LargestSize(spans, first, end - prefix_ - first, style.size);
         line.setPosition({0, height_ + size * Baseline - line.ascent()});
 
@@ -116,8 +135,28 @@ ShapedParagraph::ShapedParagraph(const QString& plain, const std::vector<MarkedU
     }
     layout_->endLayout();
     if (reorders) {
+        // A run that the shaper's line has in pieces is laid out again by itself, in a direction of its own.
+        const auto layOutAlone = [&](int start, int end, bool fromTheRight) {
+            const QChar mark = fromTheRight ? Shaping::Marks::RightToLeftMark : Shaping::Marks::LeftToRightMark;
+            QString run = text_.mid(start, end - start);
+            for (QChar& unit : run)
+                unit = Shaping::IsSteering(unit.unicode()) ? mark : unit;
+            run.prepend(fromTheRight ? Shaping::Marks::RightToLeftOverride : Shaping::Marks::LeftToRightOverride);
+            const ShaperText joined = ShaperText::ForJoiners(run);
+            auto alone = std::make_shared<QTextLayout>(joined.Text(), font);
+            QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
+            options.setWrapMode(QTextOption::NoWrap);
+            options.setTextDirection(fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
+            options.setUseDesignMetrics(true);
+            alone->setTextOption(options);
+            alone->setFormats(InShaperUnits(formats, joined, start - 1));
+            alone->beginLayout();
+            alone->createLine().setLineWidth(std::numeric_limits<float>::max() / 4);
+            alone->endLayout();
+            return std::shared_ptr<const QTextLayout>(std::move(alone));
+        };
         const float align = style.alignByDirection && rightToLeft_ ? 1 : style.align;
-        lines_ = PlaceRuns(*layout_, text_, rightToLeft_, align, style.width + WidthSlack);
+        lines_ = PlaceRuns(*layout_, text_, shaper_, rightToLeft_, align, style.width + WidthSlack, layOutAlone);
         for (const PlacedLine& line : lines_)
             width_ = std::max(width_, line.width);
     }
@@ -132,20 +171,17 @@ void ShapedParagraph::PlaceEmoji(const std::vector<MarkedUpText::Span>& spans,
 {
     int k = 0;
     for (const auto& [start, end] : emoji) {
-        while (k + 1 < layout_->lineCount() && layout_->lineAt(k + 1).textStart() <= start)
+        while (k + 1 < layout_->lineCount() && layout_->lineAt(k + 1).textStart() <= shaper_.ToShaper(start))
             ++k;
         const QTextLine line = layout_->lineAt(k);
-        const auto [x, width] = ShapedSpan(*layout_, k, start, end - start);
+        const PlacedRun* run = lines_.empty() ? nullptr : lines_[std::size_t(k)].RunOf(start);
+        const double x = run && run->alone ? LeftOf(*run->alone, 0, start - run->start + 1, end - run->start + 1)
+                                           : LeftOf(*layout_, k, shaper_.ToShaper(start), shaper_.ToShaper(end));
         if (std::isnan(x))
             continue;
-        double shift = 0;
-        if (!lines_.empty()) {
-            const PlacedRun* run = lines_[std::size_t(k)].RunOf(start);
-            shift = run ? run->shift : 0;
-        }
         emoji_.push_back({text_.mid(start, end - start),
                           LargestSize(spans, start - prefix_, end - start, size_),
-                          {x + shift, line.y() + line.ascent()}});
+                          {x + (run ? run->shift : 0), line.y() + line.ascent()}});
     }
 }
 
@@ -189,8 +225,14 @@ void ShapedParagraph::Paint(QPainter& painter, QPointF origin, const QRectF& vis
             shaped.draw(&painter, origin + QPointF(line.runs.front().shift, 0));
             continue;
         }
-        // Where the shaper ordered a line otherwise, each run is cut out of it and put in its place.
+        // Where the shaper ordered a line otherwise, each run is cut out of it and put in its place, or drawn from a
+        // layout of its own where the line has it in pieces.
         for (const PlacedRun& run : line.runs) {
+            if (run.alone) {
+                const QTextLine alone = run.alone->lineAt(0);
+                alone.draw(&painter, origin + QPointF(run.shift, shaped.y() + shaped.ascent() - alone.ascent()));
+                continue;
+            }
             painter.save();
             painter.setClipRect(QRectF(origin.x() + run.x, box.top() - size_, run.width, box.height() + 2 * size_),
                                 Qt::IntersectClip);

@@ -59,6 +59,7 @@ private:
 
     /// As it is read, with what goes before it to fix its direction. The shaper may be handed a few marks otherwise.
     QString text_;
+    ShaperText shaper_;
     std::unique_ptr<QTextLayout> layout_;
     /// Characters put before the text to fix its direction.
     int prefix_ = 0;

@@ -1,0 +1,64 @@
+#include "engine/ui/text/RunPlacement.h"
+#include "engine/media/Fonts.h"
+#include "support/Testing.h"
+
+#include <QTextLayout>
+
+namespace skyvale::text {
+namespace {
+
+/// Each run of a line as placed, laid out by the shaper from `shaped`, a text of the same length that it orders
+/// otherwise than the game orders `text`.
+PlacedLine Placed(const QString& text, const QString& shaped)
+{
+    QTextLayout layout(shaped, Fonts::ForText("Noto Sans", 28, false));
+    QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
+    options.setWrapMode(QTextOption::NoWrap);
+    options.setUseDesignMetrics(true);
+    layout.setTextOption(options);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(600);
+    layout.endLayout();
+    const auto alone = [&](int start, int end, bool fromTheRight) {
+        auto run = std::make_shared<QTextLayout>(
+            (fromTheRight ? QChar(0x202E) : QChar(0x202D)) + text.mid(start, end - start), layout.font());
+        run->setTextOption(options);
+        run->beginLayout();
+        run->createLine().setLineWidth(600);
+        run->endLayout();
+        return std::shared_ptr<const QTextLayout>(std::move(run));
+    };
+    return PlaceRuns(layout, text, ShaperText::AsItIs(shaped), false, 0, 600, alone).front();
+}
+
+TEST(RunPlacement, ARunThatTheShaperDrewInPiecesOrTurnedIsLaidOutByItself)
+{
+    // An override in place of a space makes the shaper turn a word that reads from the right, or turn half of what
+    // reads from the left and put it beyond the other word.
+    const struct {
+        QString text;
+        QString shaped;
+        std::vector<bool> alone;
+    } cases[] = {
+        {"ok سلام", QString("ok") + QChar(0x202D) + "سلام", {false, true}},
+        {"ab cd سلام", QString("ab") + QChar(0x202E) + "cd سلام", {true, false}},
+        {"ok سلام", "ok سلام", {false, false}},
+    };
+    for (const auto& [text, shaped, alone] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const PlacedLine line = Placed(text, shaped);
+        ASSERT_EQ(line.runs.size(), alone.size());
+        double x = 0;
+        for (std::size_t r = 0; r < alone.size(); ++r) {
+            EXPECT_EQ(bool(line.runs[r].alone), alone[r]) << r;
+            // Side by side, each as wide as what it draws.
+            EXPECT_NEAR(line.runs[r].x, x, 0.5) << r;
+            EXPECT_GT(line.runs[r].width, 20) << r;
+            x += line.runs[r].width;
+        }
+        EXPECT_EQ(line.movedAsOne, std::ranges::none_of(alone, std::identity()));
+    }
+}
+
+} // namespace
+} // namespace skyvale::text
