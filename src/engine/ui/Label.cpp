@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/media/Fonts.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Markup.h"
@@ -93,8 +94,18 @@ TextStyle Label::Style(int size, float width) const
     return {font, size, bold, markup, wrap, width, ShareFromLeft(alignment), alignByDirection};
 }
 
+void Label::ForgetOlderFonts()
+{
+    if (fonts_ == Fonts::Generation())
+        return;
+    fonts_ = Fonts::Generation();
+    recent_.clear();
+    fitted_ = {};
+}
+
 std::shared_ptr<const TextBlock> Label::BlockFor(const TextStyle& style)
 {
+    ForgetOlderFonts();
     for (const auto& block : recent_)
         if (block->Style() == style && block->Text() == text)
             return block;
@@ -114,6 +125,7 @@ std::shared_ptr<const TextBlock> Label::BlockIn(QSizeF box)
 
 int Label::BestFitSizeIn(QSizeF box)
 {
+    ForgetOlderFonts();
     const TextStyle largest = Style(bestFitMax, float(box.width()));
     if (fitted_.style == largest && fitted_.height == float(box.height()) && fitted_.smallest == bestFitMin &&
         fitted_.text == text)

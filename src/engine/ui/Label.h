@@ -37,7 +37,8 @@ public:
     bool DrawsAnything() const { return !text.isEmpty() && color.alpha() > 0 && !transparent; }
     /// Takes over all that decides where the lines of `other` break, but its font. Says whether that changed anything.
     bool MeasureLike(const Label& other);
-    /// Lays the text out afresh, for when its font may have changed.
+    /// Lays the text out again, for when its font may have changed. A text is laid out in the fonts there are now
+    /// whenever fonts were added or taken away since it was last laid out, with or without this.
     void Rebuild();
 
     // These describe the present text in the present rectangle, whether or not it is shown.
@@ -61,9 +62,12 @@ private:
     TextStyle Style(int size, float width) const;
     std::shared_ptr<const TextBlock> BlockFor(const TextStyle& style);
     int BestFitSizeIn(QSizeF box);
+    /// Lets go of what was laid out before the fonts last changed.
+    void ForgetOlderFonts();
 
     /// Measuring and drawing ask for the same few layouts every frame.
     std::vector<std::shared_ptr<const TextBlock>> recent_;
+    int fonts_ = -1;
     struct {
         QString text;
         TextStyle style;

@@ -1,5 +1,6 @@
 #include "engine/ui/TextBlock.h"
 
+#include "engine/media/Fonts.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/text/ParagraphCache.h"
 #include "engine/ui/text/ShapedParagraph.h"
@@ -33,11 +34,12 @@ TextBlock::TextBlock(QString text, TextStyle style) : text_(std::move(text)), st
 {
     const MarkedUpText whole = style_.markup ? ParseMarkup(text_) : MarkedUpText{.plain = text_};
     text::ParagraphCache& cache = text::ParagraphCache::Here();
+    const int fonts = Fonts::Generation();
     int start = 0;
     double width = 0;
     for (const QStringView piece : QStringView(whole.plain).split(u'\n')) {
         const int length = int(piece.size()) - (piece.endsWith(u'\r') ? 1 : 0);
-        text::ParagraphKey key{whole.plain.mid(start, length), style_, SpansWithin(whole, start, length)};
+        text::ParagraphKey key{whole.plain.mid(start, length), style_, SpansWithin(whole, start, length), fonts};
         std::shared_ptr<const text::ShapedParagraph> paragraph = cache.Find(key);
         if (!paragraph) {
             paragraph = std::make_shared<const text::ShapedParagraph>(key.text, key.spans, style_);

@@ -4,6 +4,8 @@
 #include "support/Testing.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -237,6 +239,33 @@ TEST(TextBlock, EveryLetterOfAChatLineIsDrawnOnceAndJoinedWhereItsJoinerAsks)
         EXPECT_LT(Difference(reference, Drawn(TextBlock(line, {.font = "Noto Sans", .size = 28, .width = 600}))), 0.05)
             << line.toStdString();
     }
+}
+
+TEST(TextBlock, OnceFontsArriveATextIsLaidOutInThem)
+{
+    // A font that arrives late, as on the web: the serif of the game's own font package under a name of its own.
+    QFile file("/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray font = file.readAll();
+    const auto named = [](const char16_t* name) {
+        QByteArray bigEndian;
+        for (const char16_t* letter = name; *letter; ++letter)
+            bigEndian.append(char(*letter >> 8)).append(char(*letter & 0xFF));
+        return bigEndian;
+    };
+    font.replace(named(u"Noto Serif"), named(u"Late Serif"));
+
+    const TextStyle style{.font = "Late Serif", .size = 28, .wrap = false, .width = 600};
+    const QString text = "Fill in the little lines, علي 😀";
+    // Held, as last frame's draw list holds what it drew.
+    const TextBlock before(text, style);
+    const int added = QFontDatabase::addApplicationFontFromData(font);
+    ASSERT_GE(added, 0);
+    const TextBlock after(text, style);
+    QFontDatabase::removeApplicationFont(added);
+    EXPECT_GT(std::abs(after.Extent().width() - before.Extent().width()), 10)
+        << before.Extent().width() << " and " << after.Extent().width();
+    EXPECT_NEAR(TextBlock(text, style).Extent().width(), before.Extent().width(), 0.01);
 }
 
 /// How many pixels are drawn in a colour, and how many at all.

@@ -12,14 +12,15 @@ bool ParagraphKey::operator==(const ParagraphKey& other) const
         return a.start == b.start && a.length == b.length && a.color == b.color && a.size == b.size &&
                a.underline == b.underline;
     };
-    return text == other.text && style == other.style && std::ranges::equal(spans, other.spans, same);
+    return text == other.text && style == other.style && fonts == other.fonts &&
+           std::ranges::equal(spans, other.spans, same);
 }
 
 std::size_t ParagraphKeyHash::operator()(const ParagraphKey& key) const
 {
     const TextStyle& style = key.style;
     return qHashMulti(0, key.text, style.font, style.size, style.bold, style.markup, style.wrap, style.width,
-                      style.align, style.alignByDirection, key.spans.size());
+                      style.align, style.alignByDirection, key.spans.size(), key.fonts);
 }
 
 ParagraphCache& ParagraphCache::Here()

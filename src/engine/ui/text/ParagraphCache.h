@@ -16,6 +16,8 @@ struct ParagraphKey {
     QString text;
     TextStyle style;
     std::vector<MarkedUpText::Span> spans;
+    /// The fonts that there were, so that a paragraph laid out before fonts arrived is not taken for one after.
+    int fonts = 0;
 
     bool operator==(const ParagraphKey& other) const;
 };
