@@ -13,7 +13,8 @@ TEST(Driver, TakesScreenshotsAtTheWindowSizeAndSurvivesBadCommands)
     const ServerProcess server;
     DriverProcess driver({.server = server.Url()});
 
-    for (const char* command : {"dance", "tap Nobody", "key Nope", "resize 0 5", "page No One here", "shot /"})
+    for (const char* command :
+         {"dance", "tap Nobody", "key Nope", "resize 0 5", "page No One here", "shot /", "shot /tmp/a.png 9"})
         EXPECT_THROW(driver.Do(command), std::runtime_error) << command;
 
     driver.Do("resize 360 640");
@@ -21,6 +22,11 @@ TEST(Driver, TakesScreenshotsAtTheWindowSizeAndSurvivesBadCommands)
     const QImage shot(driver.DataFolder() + "/shot.png");
     EXPECT_EQ(shot.size(), QSize(360, 640));
     EXPECT_NE(shot.pixel(5, 5), shot.pixel(5, 635));
+    // As a phone draws it, two or three device pixels a unit.
+    for (const int ratio : {2, 3}) {
+        driver.Do("shot " + driver.DataFolder() + "/sharp.png " + QString::number(ratio));
+        EXPECT_EQ(QImage(driver.DataFolder() + "/sharp.png").size(), QSize(360, 640) * ratio);
+    }
 }
 
 TEST(GameProgram, SaysWhyItCannotStart)

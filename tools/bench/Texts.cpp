@@ -49,7 +49,7 @@ void Memory(benchmark::State& state)
     // The fonts' own caches fill first.
     {
         QPainter painter(&canvas);
-        TextBlock(Repeated(Mixed, 4000), style).Paint(painter, {0, 0}, Qt::white);
+        TextBlock(Repeated(Mixed, 4000), style).Paint(painter, {0, 0}, Qt::white, 1);
     }
     for ([[maybe_unused]] auto _ : state) {
         const double before = used();
@@ -58,7 +58,7 @@ void Memory(benchmark::State& state)
             // Each different, so that none can lean on another.
             blocks.push_back(std::make_unique<TextBlock>(QString::number(block) + Repeated(Mixed, 4000), style));
             QPainter painter(&canvas);
-            blocks.back()->Paint(painter, {0, 0}, Qt::white);
+            blocks.back()->Paint(painter, {0, 0}, Qt::white, 1);
         }
         state.counters["held_MB"] = (used() - before) / 1e6;
     }

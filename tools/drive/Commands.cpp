@@ -44,7 +44,13 @@ void Act(Pilot& pilot, const QString& command, const QString& rest)
         Screen::Resize({size.x(), size.y()});
         pilot.RunFrame();
     } else if (command == "shot") {
-        Require(Screen::Capture().save(rest, "PNG"), "cannot write " + rest);
+        // A path may hold spaces; a number after the last one is the ratio.
+        const qsizetype space = rest.lastIndexOf(' ');
+        bool given = false;
+        const double ratio = space > 0 ? rest.mid(space + 1).toDouble(&given) : 1;
+        const QString file = given ? rest.left(space) : rest;
+        Require(!given || (ratio >= 1 && ratio <= 4), "shot takes a ratio from 1 to 4");
+        Require(Screen::Capture(given ? ratio : 1).save(file, "PNG"), "cannot write " + file);
     } else {
         Require(false, "unknown command " + command);
     }

@@ -101,7 +101,8 @@ int main(int argc, char** argv)
     const Options options = ReadOptions(
         argc, argv,
         "Skyvale without a window. It reads one command a line and answers each in JSON:\n"
-        "  screen | tap NAME | tap X Y | type TEXT | key NAME | page OBJECT METHOD TEXT | resize W H | shot FILE",
+        "  screen | tap NAME | tap X Y | type TEXT | key NAME | page OBJECT METHOD TEXT | resize W H | shot FILE "
+        "[RATIO]",
         {{"speed", "N", "game seconds per real second", [&](const QString& n) { return (speed = n.toDouble()) > 0; }},
          {"seed", "N", "makes chance repeatable", seed},
          {"sound", {}, "use the real speaker and microphone", [&](const QString&) { return sound = true; }}});

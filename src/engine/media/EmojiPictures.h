@@ -30,6 +30,7 @@ public:
     const QImage& Picture(const QString& cluster, int size, double density);
 
     static constexpr qsizetype KeptBytes = 16 << 20;
+    qsizetype KeptBytesNow() const { return bytes_; }
 
 private:
     void Refresh();

@@ -97,6 +97,19 @@ void PaintFilmFrame(QPainter& painter, const QImage& frame, const QRectF& target
     DrawRounded(painter, target.adjusted(inset, inset, -inset, -inset), radius);
 }
 
+/// Device pixels a unit at which an item's pictures are made: those of the screen at rest. An object's own scale
+/// changes every frame of a tween, so it picks the resolution only in steps of two, and a tween makes each picture a
+/// few times, not every frame.
+double PictureDensity(const DrawItem& item, double ratio)
+{
+    const QTransform& transform = item.transform;
+    const double ownScale =
+        std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22())) /
+        item.canvasScale;
+    const double step = std::clamp(std::exp2(std::ceil(std::log2(ownScale) - 0.25)), 0.25, 2.0);
+    return item.canvasScale * ratio * step;
+}
+
 void PaintPicture(QPainter& painter, const DrawItem& item, const Picture& picture)
 {
     if (picture.Size().isEmpty() || item.rect.isEmpty())
@@ -107,14 +120,9 @@ void PaintPicture(QPainter& painter, const DrawItem& item, const Picture& pictur
         return;
     }
 
-    // An object's own scale changes every frame of a tween, so it picks the resolution only in steps of two.
     const QTransform& transform = item.transform;
-    const double ownScale =
-        std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22())) /
-        item.canvasScale;
-    const double step = std::clamp(std::exp2(std::ceil(std::log2(ownScale) - 0.25)), 0.25, 2.0);
     const double ratio = painter.device()->devicePixelRatioF();
-    const double density = item.canvasScale * ratio * step;
+    const double density = PictureDensity(item, ratio);
     const QSize pixels =
         (target.size() * density).toSize().expandedTo({1, 1}).boundedTo({LargestRaster, LargestRaster});
     const QImage image = picture.Render({pixels, part, item.color.rgb(), qRound(item.cornerRadius * density)});
@@ -146,7 +154,8 @@ void PaintItem(QPainter& painter, const DrawItem& item)
     const Panel* panel = item.sprite.AsPanel();
     painter.setOpacity(item.opacity * item.color.alphaF() * (item.muted && !panel ? MutedOpacity : 1));
     if (item.text)
-        item.text->Paint(painter, item.rect.topLeft(), QColor(item.color.rgb()));
+        item.text->Paint(painter, item.rect.topLeft(), QColor(item.color.rgb()),
+                         PictureDensity(item, painter.device()->devicePixelRatioF()));
     else if (panel)
         PaintPanel(painter, item, *panel);
     else if (const Picture* picture = item.sprite.AsPicture())

@@ -27,11 +27,12 @@ QPointF ToWindow(Vec2 point)
     return {point.x, float(Height()) - point.y};
 }
 
-QImage Capture()
+QImage Capture(double ratio)
 {
-    QImage image(Size(), QImage::Format_RGB32);
+    QImage image(Size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    DrawList::Of(Scenes::Stage()).Paint(painter, image.rect());
+    DrawList::Of(Scenes::Stage()).Paint(painter, QRect({}, Size()));
     painter.end();
     return image;
 }

@@ -26,7 +26,7 @@ inline bool IsLandscape()
 Vec2 FromWindow(QPointF point);
 QPointF ToWindow(Vec2 point);
 
-/// Paints the scene as it is now.
-QImage Capture();
+/// Paints the scene as it is now, at `ratio` device pixels a unit, as a phone's or a sharp laptop's screen shows it.
+QImage Capture(double ratio = 1);
 
 } // namespace skyvale::Screen

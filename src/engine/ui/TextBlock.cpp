@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace skyvale {
 namespace {
@@ -85,18 +84,17 @@ QStringList TextBlock::DrawnLines() const
     return lines;
 }
 
-void TextBlock::Paint(QPainter& painter, QPointF topLeft, const QColor& color) const
+void TextBlock::Paint(QPainter& painter, QPointF topLeft, const QColor& color, double density) const
 {
     // A long document is mostly scrolled out of sight.
     const QRectF visible = painter.clipBoundingRect().adjusted(0, -style_.size, 0, style_.size);
-    const double scale = std::max(std::hypot(painter.transform().m11(), painter.transform().m12()), 0.01);
     painter.setPen(color);
     for (std::size_t k = 0; k < paragraphs_.size(); ++k) {
         const QPointF origin = topLeft + QPointF(0, tops_[k]);
         const double height = paragraphs_[k]->Height();
         if (!visible.isEmpty() && (origin.y() > visible.bottom() || origin.y() + height < visible.top()))
             continue;
-        paragraphs_[k]->Paint(painter, origin, visible, scale);
+        paragraphs_[k]->Paint(painter, origin, visible, std::max(density, 0.01));
     }
 }
 

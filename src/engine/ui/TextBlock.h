@@ -56,7 +56,9 @@ public:
     float CaretX(int index) const;
     int IndexAt(float x) const;
 
-    void Paint(QPainter& painter, QPointF topLeft, const QColor& color) const;
+    /// With its emoji pictured at `density` device pixels a unit: those of the screen at rest, so that they are as
+    /// sharp as the letters beside them.
+    void Paint(QPainter& painter, QPointF topLeft, const QColor& color, double density) const;
 
 private:
     QString text_;

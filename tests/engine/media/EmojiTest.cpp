@@ -1,4 +1,5 @@
 #include "engine/media/Emoji.h"
+#include "engine/media/EmojiPictures.h"
 #include "support/Testing.h"
 
 namespace skyvale {
@@ -61,6 +62,26 @@ TEST(Emoji, GivesTheColourFontTheUnitsOfTheEmojiClustersAlone)
     EXPECT_EQ(Emoji::EmojiClusters(thumb + "😀♥" + keycap),
               (Ranges{{0, thumb.size() + 2}, {thumb.size() + 3, thumb.size() + 3 + keycap.size()}}));
     EXPECT_EQ(Emoji::EmojiClusters(u"Ann علي 12 #3 © ®"), Ranges{});
+}
+
+} // namespace
+} // namespace skyvale
+
+namespace skyvale {
+namespace {
+
+TEST(EmojiPictures, AreKeptUpToTheirBytesAndTheLeastRecentlyDrawnGoFirst)
+{
+    EmojiPictures& emoji = EmojiPictures::Here();
+    const qint64 smile = emoji.Picture("😀", 28, 2).cacheKey();
+    const qint64 wave = emoji.Picture("👋", 28, 2).cacheKey();
+    // Large ones, each a new size, while the smile keeps being drawn.
+    for (int size = 100; size < 200; ++size) {
+        emoji.Picture("🎉", size, 3);
+        EXPECT_EQ(emoji.Picture("😀", 28, 2).cacheKey(), smile) << size;
+        EXPECT_LE(emoji.KeptBytesNow(), EmojiPictures::KeptBytes);
+    }
+    EXPECT_NE(emoji.Picture("👋", 28, 2).cacheKey(), wave);
 }
 
 } // namespace

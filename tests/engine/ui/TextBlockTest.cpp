@@ -160,7 +160,7 @@ QImage Drawn(const TextBlock& block)
 {
     QImage image = Canvas();
     QPainter painter(&image);
-    block.Paint(painter, {20, 20}, Qt::white);
+    block.Paint(painter, {20, 20}, Qt::white, 1);
     return image;
 }
 
@@ -306,6 +306,30 @@ TEST(TextBlock, EachClusterIsDrawnInThePresentationItAsksFor)
         const auto [coloured, inked] = ColouredAndInked(Drawn(Field(symbol)));
         EXPECT_EQ(coloured, 0) << symbol.toStdString();
         EXPECT_GT(inked, 20) << symbol.toStdString();
+    }
+}
+
+TEST(TextBlock, EmojiAreAsSharpAsTheScreenAtTwoAndThreePixelsAUnit)
+{
+    for (const int ratio : {2, 3}) {
+        for (const QString emoji : {"😀", "👍🏽", "🇸🇦"}) {
+            QImage reference(700 * ratio, 120 * ratio, QImage::Format_ARGB32);
+            reference.fill(Qt::black);
+            {
+                const Fonts::OneLine alone(emoji, Fonts::ForEmoji(28 * ratio));
+                QPainter painter(&reference);
+                alone.layout.draw(&painter, {20.0 * ratio, (20 + 28 * 1.03) * ratio - alone.line.ascent()});
+            }
+            QImage sharp(700 * ratio, 120 * ratio, QImage::Format_ARGB32);
+            sharp.setDevicePixelRatio(ratio);
+            sharp.fill(Qt::black);
+            {
+                QPainter painter(&sharp);
+                Field(emoji).Paint(painter, {20, 20}, Qt::white, ratio);
+            }
+            sharp.setDevicePixelRatio(1);
+            EXPECT_LT(Difference(reference, sharp), 0.05) << emoji.toStdString() << " at " << ratio;
+        }
     }
 }
 

@@ -240,13 +240,25 @@ void ShapedParagraph::Paint(QPainter& painter, QPointF origin, const QRectF& vis
             painter.restore();
         }
     }
+    const QTransform transform = painter.worldTransform();
+    const double ratio = painter.device()->devicePixelRatioF();
+    // At rest a picture is made for the very pixels it covers, and copied onto them as it is.
+    const bool atRest = transform.type() <= QTransform::TxScale && transform.m11() > 0 &&
+                        std::abs(transform.m11() - transform.m22()) < 1e-6 &&
+                        std::abs(transform.m11() * ratio - density) < 1e-3;
     for (const Picture& emoji : emoji_) {
         const EmojiPictures::Measure shape = EmojiPictures::Here().MeasureOf(emoji.cluster, emoji.size, bold_);
         const QPointF corner = origin + emoji.at - QPointF(1, shape.ascent + 1);
         if (hidden(corner.y(), 2 * emoji.size))
             continue;
         const QImage& picture = EmojiPictures::Here().Picture(emoji.cluster, emoji.size, density);
-        painter.drawImage(QRectF(corner, QSizeF(picture.size()) / density), picture);
+        if (!atRest) {
+            painter.drawImage(QRectF(corner, QSizeF(picture.size()) / density), picture);
+            continue;
+        }
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.drawImage((transform.map(corner) * ratio).toPoint(), picture);
+        painter.setWorldTransform(transform);
     }
 }
 
