@@ -68,12 +68,15 @@ QString SampleOfLongTexts(const QString& folder, const QString& language)
     return folder;
 }
 
-/// A device of 720 by 1280 that has downloaded the sample and stands at the idle screen. It paints as the window does.
+/// A device of 720 by 1280 that has downloaded the sample and stands at the idle screen. It paints as the window does,
+/// at `ratio` device pixels a unit.
 class Rig {
 public:
-    explicit Rig(const QString& language, bool longTexts = false)
+    explicit Rig(const QString& language, bool longTexts = false, double ratio = 1)
         : server{{.content = longTexts ? SampleOfLongTexts(sample, language) : sample}}
     {
+        window_ = QImage(Screen::Size() * ratio, QImage::Format_RGB32);
+        window_.setDevicePixelRatio(ratio);
         Random::Seed(1);
         DownloadContent(player);
         ChooseContent(player, {}, language);
@@ -111,7 +114,7 @@ public:
     LocalPlayer player{game.engine};
 
 private:
-    QImage window_{Screen::Size(), QImage::Format_RGB32};
+    QImage window_;
     DrawList shown_;
 };
 
@@ -306,6 +309,51 @@ void FieldKeystrokes(benchmark::State& state, const QString& piece)
     state.counters["p99_ms"] = Percentile(spent, 0.99);
 }
 
+/// The frames of the chat opening over a log in which twenty emoji are in sight, as a phone of `ratio` device pixels a
+/// unit paints them, opened and shut again and again.
+void ChatOpening(benchmark::State& state, double ratio)
+{
+    constexpr int Openings = 20;
+    const QStringList emoji{
+        "😀", "🎉", "👍🏽", "🇸🇦", "❤️", "🚀", "🌙", "⭐", "🤷‍♀️", "👨‍👩‍👧", "😂", "🙌",
+        "🔥", "🎯", "🧠",     "🍀",  "🌍",      "🎵", "🏆", "😴"};
+
+    Rig rig("en", false, ratio);
+    Register(rig.player, "Ann");
+    HostRoom(rig.player, "Bench", 2);
+    rig.player.Tap("OpenChat");
+    MemoryDialer others{rig.network};
+    Talker bob(others, "Skyvale_Bench");
+    rig.Run(3);
+    for (qsizetype said = 0; said < emoji.size(); said += 2) {
+        bob.client.Publish(bob.channel, "look " + emoji[said] + " and " + emoji[said + 1]);
+        bob.client.Pump();
+        rig.Run(0.2f);
+    }
+    rig.player.Tap("CloseChat");
+    rig.Run(1);
+
+    std::vector<double> frames;
+    double opening = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int round = 0; round < Openings; ++round) {
+            rig.player.Tap("OpenChat");
+            // Until the panel has come to rest.
+            for (int frame = 0; frame < 45; ++frame) {
+                frames.push_back(rig.Frame());
+                opening += frames.back();
+            }
+            rig.player.Tap("CloseChat");
+            rig.Run(0.5f);
+        }
+    }
+    state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
+    state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
+    state.counters["frame_worst_ms"] = Percentile(frames, 1);
+    state.counters["opening_ms"] = opening / Openings;
+    state.counters["resident_MB"] = ResidentMB();
+}
+
 BENCHMARK_CAPTURE(QuestionFrames, English, "en", false)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(QuestionFrames, Arabic, "ar", false)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(QuestionFrames, LongEnglish, "en", true)->Iterations(1)->Unit(benchmark::kSecond);
@@ -318,6 +366,9 @@ BENCHMARK_CAPTURE(ChatLines, Arabic, "ar", "سارة: نلتقي في السؤا
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FieldKeystrokes, Mixed, "علي Ann 😀 ")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FieldKeystrokes, English, "Bob Ann 😀 ")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ChatOpening, OnePixelAUnit, 1.0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ChatOpening, TwoPixelsAUnit, 2.0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ChatOpening, ThreePixelsAUnit, 3.0)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(SceneReloads)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(StillWindow)->Iterations(1)->Unit(benchmark::kSecond);
 

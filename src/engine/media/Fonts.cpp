@@ -53,13 +53,20 @@ int Generation()
     return generation;
 }
 
-OneLine::OneLine(const QString& text, const QFont& font, const QTextCharFormat& format) : layout(text, font)
+OneLine::OneLine(const QString& text, const QFont& font, const QTextCharFormat& format)
+    : OneLine(text, font, {{0, int(text.size()), format}}, Qt::LeftToRight)
+{}
+
+OneLine::OneLine(const QString& text, const QFont& font, const QList<QTextLayout::FormatRange>& formats,
+                 Qt::LayoutDirection direction)
+    : layout(text, font)
 {
     QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
     options.setWrapMode(QTextOption::NoWrap);
+    options.setTextDirection(direction);
     options.setUseDesignMetrics(true);
     layout.setTextOption(options);
-    layout.setFormats({{0, int(text.size()), format}});
+    layout.setFormats(formats);
     layout.beginLayout();
     line = layout.createLine();
     line.setLineWidth(std::numeric_limits<float>::max() / 4);

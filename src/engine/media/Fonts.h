@@ -27,10 +27,12 @@ QTextCharFormat StandIn(double spacing = 0);
 /// out or measured under an older count is laid out again.
 int Generation();
 
-/// `text` laid out alone on one unbroken line, in reading order.
+/// `text` laid out alone on one unbroken line, from the left, in one format or in several.
 class OneLine {
 public:
     OneLine(const QString& text, const QFont& font, const QTextCharFormat& format = {});
+    OneLine(const QString& text, const QFont& font, const QList<QTextLayout::FormatRange>& formats,
+            Qt::LayoutDirection direction);
     OneLine(const OneLine&) = delete;
     OneLine& operator=(const OneLine&) = delete;
 

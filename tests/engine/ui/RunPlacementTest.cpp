@@ -20,13 +20,9 @@ PlacedLine Placed(const QString& text, const QString& shaped)
     layout.createLine().setLineWidth(600);
     layout.endLayout();
     const auto alone = [&](int start, int end, bool fromTheRight) {
-        auto run = std::make_shared<QTextLayout>(
-            (fromTheRight ? QChar(0x202E) : QChar(0x202D)) + text.mid(start, end - start), layout.font());
-        run->setTextOption(options);
-        run->beginLayout();
-        run->createLine().setLineWidth(600);
-        run->endLayout();
-        return std::shared_ptr<const QTextLayout>(std::move(run));
+        return std::make_shared<const Fonts::OneLine>(
+            (fromTheRight ? QChar(0x202E) : QChar(0x202D)) + text.mid(start, end - start), layout.font(),
+            QList<QTextLayout::FormatRange>{}, fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
     };
     return PlaceRuns(layout, text, ShaperText::AsItIs(shaped), false, 0, 600, alone).front();
 }

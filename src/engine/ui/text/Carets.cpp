@@ -3,10 +3,10 @@
 
 #include "engine/ui/text/ShapedParagraph.h"
 
+#include "engine/media/Fonts.h"
 #include "engine/media/Shaping.h"
 
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <limits>
@@ -39,7 +39,7 @@ float ShapedParagraph::DrawnCaretX(const PlacedLine& line, int index) const
     if (unit == run.end)
         return float(run.fromTheRight ? run.x : run.x + run.width);
     if (run.alone)
-        return float(run.alone->lineAt(0).cursorToX(unit - run.start + 1) + run.shift);
+        return float(run.alone->line.cursorToX(unit - run.start + 1) + run.shift);
     return float(layout_->lineAt(line.index).cursorToX(shaper_.ToShaper(unit)) + run.shift);
 }
 
@@ -90,7 +90,7 @@ int ShapedParagraph::IndexAt(float x) const
             if (x >= run.x)
                 under = &run;
         }
-        const int at = under->alone ? under->alone->lineAt(0).xToCursor(x - under->shift) + under->start - 1
+        const int at = under->alone ? under->alone->line.xToCursor(x - under->shift) + under->start - 1
                                     : shaper_.FromShaper(layout_->lineAt(line->index).xToCursor(x - under->shift));
         const int unit = std::clamp(at, under->start, under->end);
         around(unit);

@@ -1,5 +1,6 @@
 #include "engine/ui/text/RunPlacement.h"
 
+#include "engine/media/Fonts.h"
 #include "engine/media/Shaping.h"
 
 #include <QGlyphRun>
@@ -200,7 +201,7 @@ std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text
             if (!at.whole) {
                 const int drawnEnd = int(std::clamp<qsizetype>(hanging, piece.start, piece.end));
                 run.alone = layOutAlone(run.start, drawnEnd, run.fromTheRight);
-                at = MeasureRuns(*run.alone, 0, {{1, 1 + drawnEnd - run.start, run.fromTheRight}}).front();
+                at = MeasureRuns(run.alone->layout, 0, {{1, 1 + drawnEnd - run.start, run.fromTheRight}}).front();
             }
             run.x = x;
             run.width = at.width;

@@ -8,7 +8,10 @@
 #include <vector>
 
 class QTextLayout;
-class QTextLine;
+
+namespace skyvale::Fonts {
+class OneLine;
+}
 
 namespace skyvale::text {
 
@@ -51,8 +54,8 @@ struct PlacedRun {
     double width = 0;
     double shift = 0;
     /// Where the shaper's line has the run in pieces, or out of their order, the run is laid out by itself and drawn
-    /// from this layout, in which its first unit is the second: a mark before it holds its direction.
-    std::shared_ptr<const QTextLayout> alone;
+    /// from this line, in which its first unit is the second: a mark before it holds its direction.
+    std::shared_ptr<const Fonts::OneLine> alone;
 };
 
 /// A line of a paragraph that the game put into display order itself.
@@ -82,7 +85,7 @@ double LeftOf(const QTextLayout& layout, int line, int start, int end);
 
 /// Lays out the units `[start, end)` of a paragraph by themselves as a run of one direction, in the paragraph's fonts
 /// and formats, on one line.
-using AloneLayout = std::function<std::shared_ptr<const QTextLayout>(int start, int end, bool fromTheRight)>;
+using AloneLayout = std::function<std::shared_ptr<const Fonts::OneLine>(int start, int end, bool fromTheRight)>;
 
 /// Puts each line of `text` that the shaper laid out into the order in which it is drawn, each run where the game's
 /// own ordering puts it, on lines `width` wide at `align` (0 left, 1 right). The space at a break is not drawn and

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace skyvale::text {
 namespace {
@@ -143,17 +142,9 @@ ShapedParagraph::ShapedParagraph(const QString& plain, const std::vector<MarkedU
                 unit = Shaping::IsSteering(unit.unicode()) ? mark : unit;
             run.prepend(fromTheRight ? Shaping::Marks::RightToLeftOverride : Shaping::Marks::LeftToRightOverride);
             const ShaperText joined = ShaperText::ForJoiners(run);
-            auto alone = std::make_shared<QTextLayout>(joined.Text(), font);
-            QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
-            options.setWrapMode(QTextOption::NoWrap);
-            options.setTextDirection(fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
-            options.setUseDesignMetrics(true);
-            alone->setTextOption(options);
-            alone->setFormats(InShaperUnits(formats, joined, start - 1));
-            alone->beginLayout();
-            alone->createLine().setLineWidth(std::numeric_limits<float>::max() / 4);
-            alone->endLayout();
-            return std::shared_ptr<const QTextLayout>(std::move(alone));
+            return std::make_shared<const Fonts::OneLine>(joined.Text(), font,
+                                                          InShaperUnits(formats, joined, start - 1),
+                                                          fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
         };
         const float align = style.alignByDirection && rightToLeft_ ? 1 : style.align;
         lines_ = PlaceRuns(*layout_, text_, shaper_, rightToLeft_, align, style.width + WidthSlack, layOutAlone);
@@ -175,7 +166,7 @@ void ShapedParagraph::PlaceEmoji(const std::vector<MarkedUpText::Span>& spans,
             ++k;
         const QTextLine line = layout_->lineAt(k);
         const PlacedRun* run = lines_.empty() ? nullptr : lines_[std::size_t(k)].RunOf(start);
-        const double x = run && run->alone ? LeftOf(*run->alone, 0, start - run->start + 1, end - run->start + 1)
+        const double x = run && run->alone ? LeftOf(run->alone->layout, 0, start - run->start + 1, end - run->start + 1)
                                            : LeftOf(*layout_, k, shaper_.ToShaper(start), shaper_.ToShaper(end));
         if (std::isnan(x))
             continue;
@@ -229,7 +220,7 @@ void ShapedParagraph::Paint(QPainter& painter, QPointF origin, const QRectF& vis
         // layout of its own where the line has it in pieces.
         for (const PlacedRun& run : line.runs) {
             if (run.alone) {
-                const QTextLine alone = run.alone->lineAt(0);
+                const QTextLine alone = run.alone->line;
                 alone.draw(&painter, origin + QPointF(run.shift, shaped.y() + shaped.ascent() - alone.ascent()));
                 continue;
             }
