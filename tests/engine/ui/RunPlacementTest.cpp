@@ -27,18 +27,21 @@ PlacedLine Placed(const QString& text, const QString& shaped)
     return PlaceRuns(layout, text, ShaperText::AsItIs(shaped), false, 0, 600, alone).front();
 }
 
-TEST(RunPlacement, ARunThatTheShaperDrewInPiecesOrTurnedIsLaidOutByItself)
+TEST(RunPlacement, ARunThatTheShaperDrewInPiecesIsLaidOutByItselfAndNoneIsMovedOutOfItsOrder)
 {
-    // An override in place of a space makes the shaper turn a word that reads from the right, or turn half of what
-    // reads from the left and put it beyond the other word.
+    // An override in place of a space makes the shaper turn half of what reads from the left and put it beyond the
+    // word that reads from the right: that half's run is in pieces. One in place of the first letter turns the whole
+    // line, so that the word that reads from the left comes last and turned. A line that the shaper drew in the game's
+    // order is drawn as it drew it, in one piece, even where it turned a word.
     const struct {
         QString text;
         QString shaped;
         std::vector<bool> alone;
     } cases[] = {
-        {"ok سلام", QString("ok") + QChar(0x202D) + "سلام", {false, true}},
         {"ab cd سلام", QString("ab") + QChar(0x202E) + "cd سلام", {true, false}},
+        {"abc سلام", QChar(0x202E) + QString("bc سلام"), {true, false}},
         {"ok سلام", "ok سلام", {false, false}},
+        {"ok سلام", QString("ok") + QChar(0x202D) + "سلام", {false, false}},
     };
     for (const auto& [text, shaped, alone] : cases) {
         SCOPED_TRACE(text.toStdString());

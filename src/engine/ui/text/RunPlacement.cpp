@@ -111,7 +111,7 @@ struct Drawn {
 /// Where the shaper drew each of the runs `[start, end)` of a line, in units of the layout's own text. Only the
 /// places of the glyphs are taken from the shaper: a run ends where the next glyph of the line begins, or the line
 /// ends. (The shaper's boxes of glyph runs are wrong for part of a run that reads from the right.)
-std::vector<Drawn> MeasureRuns(const QTextLayout& layout, int lineIndex,
+std::vector<Drawn> MeasureRuns(const QTextLayout& layout, int lineIndex, bool checkOrder,
                                const std::vector<Shaping::DrawnLine::Run>& runs)
 {
     const QTextLine line = layout.lineAt(lineIndex);
@@ -133,7 +133,7 @@ std::vector<Drawn> MeasureRuns(const QTextLayout& layout, int lineIndex,
                 glyphs.emplace_back(place.x(), int(r));
         // Reading starts with the first letter, so its glyph stands at that end of the run.
         bool any = false;
-        for (const QGlyphRun& run : line.glyphRuns(start, 1))
+        for (const QGlyphRun& run : checkOrder ? line.glyphRuns(start, 1) : QList<QGlyphRun>())
             for (const QPointF& place : run.positions()) {
                 firstLetter[r] = !any                   ? place.x()
                                  : runs[r].fromTheRight ? std::max(firstLetter[r], place.x())
@@ -162,7 +162,8 @@ std::vector<Drawn> MeasureRuns(const QTextLayout& layout, int lineIndex,
         const double right = lastAt[r] + 1 < glyphs.size() ? glyphs[lastAt[r] + 1].first : lineEnd;
         run.width = right - run.x;
         const double readingStart = runs[r].fromTheRight ? glyphs[lastAt[r]].first : run.x;
-        run.whole = int(lastAt[r] - firstAt[r]) + 1 == count[r] && std::abs(firstLetter[r] - readingStart) < Touching;
+        run.whole = int(lastAt[r] - firstAt[r]) + 1 == count[r] &&
+                    (!checkOrder || std::abs(firstLetter[r] - readingStart) < Touching);
     }
     return drawn;
 }
@@ -191,7 +192,17 @@ std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text
             measured.push_back({shaper.ToShaper(int(piece.start)),
                                 shaper.ToShaper(int(std::clamp<qsizetype>(hanging, piece.start, piece.end))),
                                 piece.fromTheRight});
-        const std::vector<Drawn> shaped = MeasureRuns(layout, k, measured);
+        // Where the shaper drew the line as the game orders it, it is drawn as the shaper drew it: only a line with
+        // runs to move is asked whether each run reads from the side where it starts.
+        std::vector<Drawn> shaped = MeasureRuns(layout, k, false, measured);
+        bool inPlace = true;
+        double next = std::numeric_limits<double>::quiet_NaN();
+        for (const Drawn& run : shaped) {
+            inPlace = inPlace && run.whole && (!run.drawn || std::isnan(next) || std::abs(run.x - next) < Touching);
+            next = run.drawn ? run.x + run.width : next;
+        }
+        if (!inPlace)
+            shaped = MeasureRuns(layout, k, true, measured);
         double x = 0;
         for (std::size_t r = 0; r < drawn.runs.size(); ++r) {
             const Shaping::DrawnLine::Run& piece = drawn.runs[r];
@@ -201,7 +212,8 @@ std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text
             if (!at.whole) {
                 const int drawnEnd = int(std::clamp<qsizetype>(hanging, piece.start, piece.end));
                 run.alone = layOutAlone(run.start, drawnEnd, run.fromTheRight);
-                at = MeasureRuns(run.alone->layout, 0, {{1, 1 + drawnEnd - run.start, run.fromTheRight}}).front();
+                at =
+                    MeasureRuns(run.alone->layout, 0, false, {{1, 1 + drawnEnd - run.start, run.fromTheRight}}).front();
             }
             run.x = x;
             run.width = at.width;
