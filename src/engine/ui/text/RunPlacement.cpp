@@ -40,6 +40,9 @@ ShaperText ShaperText::AsItIs(const QString& text)
 
 ShaperText ShaperText::ForJoiners(const QString& text)
 {
+    // Most texts have no joiner, and share their units with the paragraph.
+    if (!text.contains(ZeroWidthJoiner) && !text.contains(ZeroWidthNonJoiner))
+        return AsItIs(text);
     ShaperText shaper;
     shaper.text_.reserve(text.size() + 1);
     for (qsizetype unit = 0; unit < text.size(); ++unit) {
