@@ -7,13 +7,15 @@
 namespace skyvale::text {
 namespace {
 
-/// Each run of a line as placed, laid out by the shaper from `shaped`, a text of the same length that it orders
-/// otherwise than the game orders `text`.
-PlacedLine Placed(const QString& text, const QString& shaped)
+/// Each run of a line as placed, laid out by the shaper from `shaper`'s text, which may order it otherwise than the
+/// game orders `text`.
+PlacedLine Placed(const QString& text, const ShaperText& shaper, bool rightToLeft = false)
 {
-    QTextLayout layout(shaped, Fonts::ForText("Noto Sans", 28, false));
-    QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
+    QTextLayout layout(shaper.Text(), Fonts::ForText("Noto Sans", 28, false));
+    // A log puts a paragraph that reads from the right at its right edge.
+    QTextOption options((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     options.setWrapMode(QTextOption::NoWrap);
+    options.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     options.setUseDesignMetrics(true);
     layout.setTextOption(options);
     layout.beginLayout();
@@ -24,7 +26,28 @@ PlacedLine Placed(const QString& text, const QString& shaped)
             (fromTheRight ? QChar(0x202E) : QChar(0x202D)) + text.mid(start, end - start), layout.font(),
             QList<QTextLayout::FormatRange>{}, fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
     };
-    return PlaceRuns(layout, text, ShaperText::AsItIs(shaped), false, 0, 600, alone).front();
+    return PlaceRuns(layout, text, shaper, rightToLeft, rightToLeft ? 1 : 0, 600, alone).front();
+}
+
+PlacedLine Placed(const QString& text, const QString& shaped)
+{
+    return Placed(text, ShaperText::AsItIs(shaped));
+}
+
+TEST(RunPlacement, ALineThatTheShaperDrewInTheGamesOrderIsDrawnInOnePiece)
+{
+    // Chat lines as they stream in and as they arrive together, with a run of nothing but marks at the start of the
+    // one that reads from the right.
+    for (const QString& line :
+         {QStringLiteral("ben:\u2068ok ه\u200D\u2069, "),
+          QStringLiteral("\u200F\u2068bob\u2069:\u2068سارة: نلتقي 😀 good luck 12\u2069, "),
+          QStringLiteral("\u200F\u2068ben\u2069:\u2068ب\u200D\u2069, \u2068anna\u2069:\u2068hi\u2069, "),
+          QStringLiteral("علي Ann 😀 علي Ann 😀")}) {
+        const PlacedLine placed = Placed(line, ShaperText::ForJoiners(line), line.isRightToLeft());
+        EXPECT_TRUE(placed.movedAsOne) << line.toStdString();
+        EXPECT_TRUE(std::ranges::none_of(placed.runs, [](const PlacedRun& run) { return bool(run.alone); }))
+            << line.toStdString();
+    }
 }
 
 TEST(RunPlacement, ARunThatTheShaperDrewInPiecesIsLaidOutByItselfAndNoneIsMovedOutOfItsOrder)

@@ -220,16 +220,20 @@ std::vector<PlacedLine> PlaceRuns(const QTextLayout& layout, const QString& text
             }
             run.x = x;
             run.width = at.width;
-            run.shift = at.drawn ? x - at.x : 0;
+            run.shift = at.drawn ? x - at.x : std::numeric_limits<double>::quiet_NaN();
             x += run.width;
             line.runs.push_back(std::move(run));
         }
         line.width = x;
         const double left = (width - line.width) * align;
+        // A run of marks alone draws nothing, and goes wherever the line goes.
+        const auto drawnRun =
+            std::ranges::find_if(line.runs, [](const PlacedRun& run) { return !std::isnan(run.shift); });
+        const double common = drawnRun == line.runs.end() ? 0 : drawnRun->shift;
         for (PlacedRun& run : line.runs) {
+            run.shift = (std::isnan(run.shift) ? common : run.shift) + left;
             run.x += left;
-            run.shift += left;
-            line.movedAsOne = line.movedAsOne && !run.alone && std::abs(run.shift - line.runs.front().shift) < 0.01;
+            line.movedAsOne = line.movedAsOne && !run.alone && std::abs(run.shift - common - left) < 0.01;
         }
         line.inReadingOrder.resize(line.runs.size());
         std::iota(line.inReadingOrder.begin(), line.inReadingOrder.end(), 0);
