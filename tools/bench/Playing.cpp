@@ -2,6 +2,7 @@
 #include "bench/ProcessUse.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
+#include "engine/media/Clusters.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Label.h"
@@ -20,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
@@ -282,11 +282,7 @@ void FieldKeystrokes(benchmark::State& state, const QString& piece)
     QString line;
     while (line.size() + piece.size() <= 200)
         line += piece;
-    QStringList keys;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, line);
-    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > start;
-         start = end, end = clusters.toNextBoundary())
-        keys << line.mid(start, end - start);
+    const QStringList keys = Clusters::Split(line);
 
     std::vector<double> idle;
     for (int frame = 0; frame < 60; ++frame)

@@ -1,6 +1,7 @@
 #include "drive/Pilot.h"
 
 #include "engine/Engine.h"
+#include "engine/media/Clusters.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ScrollView.h"
 
 #include <QKeySequence>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -142,12 +142,8 @@ void Pilot::Tap(QPointF windowPoint)
 /// time.
 void Pilot::Type(const QString& text)
 {
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > start;
-         start = end, end = clusters.toNextBoundary()) {
-        const QString cluster = text.mid(start, end - start);
+    for (const QString& cluster : Clusters::Split(text))
         engine_.input.Key({.key = int(QChar::toUpper(cluster.toUcs4().front())), .text = cluster});
-    }
     runFrame_();
 }
 

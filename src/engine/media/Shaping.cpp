@@ -1,7 +1,8 @@
 #include "engine/media/Shaping.h"
 
+#include "engine/media/Clusters.h"
+
 #include <QStringList>
-#include <QTextBoundaryFinder>
 #include <fribidi.h>
 
 #include <algorithm>
@@ -37,17 +38,6 @@ bool IsRightToLeft(uint letter)
 
 using namespace Marks;
 
-/// Where each grapheme cluster of `text` starts, and its end.
-std::vector<qsizetype> ClusterStarts(const QString& text)
-{
-    std::vector<qsizetype> starts;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary())
-        starts.push_back(at);
-    starts.push_back(text.size());
-    return starts;
-}
-
 } // namespace
 
 static_assert(sizeof(FriBidiCharType) == sizeof(std::uint32_t) && sizeof(FriBidiLevel) == sizeof(signed char) &&
@@ -76,7 +66,7 @@ Paragraph::Paragraph(const QString& text, bool rightToLeft)
     // A joiner or a modifier can be given another level than the letter it belongs to, and would split its cluster.
     // Where a line ends, it would be taken for white space and moved to the line's end, so for ordering a line it
     // counts as the letter it belongs to.
-    const std::vector<qsizetype> clusters = ClusterStarts(text);
+    const std::vector<qsizetype> clusters = Clusters::Bounds(text);
     for (std::size_t letter = 0, cluster = 0; letter < letters_.size(); ++letter) {
         while (clusters[cluster + 1] <= unitOf_[letter])
             ++cluster;
@@ -205,12 +195,10 @@ bool IsSteering(char32_t letter)
 
 QString AsSeen(QStringView run)
 {
-    const QString text = run.toString();
-    const std::vector<qsizetype> clusters = ClusterStarts(text);
+    const std::vector<qsizetype> clusters = Clusters::Bounds(run);
     QString seen;
     for (std::size_t cluster = clusters.size() - 1; cluster-- > 0;) {
-        for (const char32_t letter :
-             QStringView(text).mid(clusters[cluster], clusters[cluster + 1] - clusters[cluster]).toUcs4()) {
+        for (const char32_t letter : run.mid(clusters[cluster], clusters[cluster + 1] - clusters[cluster]).toUcs4()) {
             const char32_t mirrored = QChar::mirroredChar(letter);
             if (!IsSteering(letter))
                 seen += QString::fromUcs4(&mirrored, 1);

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Clock.h"
+#include "engine/media/Clusters.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Layout.h"
@@ -9,7 +10,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTextBoundaryFinder>
 
 namespace skyvale {
 namespace {
@@ -159,11 +159,8 @@ QString EditBox::Admissible(QString typed, qsizetype room, const QString& before
     if (room <= 0)
         return {};
     // What comes before counts: a skin tone or a joiner typed on its own belongs to the cluster it follows.
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, before + typed);
-    clusters.setPosition(before.size() + room);
-    if (!clusters.isAtBoundary())
-        clusters.toPreviousBoundary();
-    return typed.left(std::max<qsizetype>(clusters.position() - before.size(), 0));
+    const qsizetype fits = Clusters::StartOf(before + typed, before.size() + room);
+    return typed.left(std::max<qsizetype>(fits - before.size(), 0));
 }
 
 qsizetype EditBox::Limit() const
@@ -190,10 +187,7 @@ void EditBox::MoveCaret(int index, bool selecting)
 
 int EditBox::NextCaretStop(int direction) const
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(caret_);
-    const qsizetype stop = direction > 0 ? finder.toNextBoundary() : finder.toPreviousBoundary();
-    return stop < 0 ? caret_ : int(stop);
+    return int(direction > 0 ? Clusters::After(text, caret_) : Clusters::Before(text, caret_));
 }
 
 int EditBox::IndexAt(Vec2 screenPoint) const

@@ -1,6 +1,7 @@
 // The answer buttons: their texts, typed in letter by letter, and their marks.
 
 #include "engine/core/Clock.h"
+#include "engine/media/Clusters.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -17,17 +18,18 @@ constexpr float TypingDelay = 0.25f;
 constexpr float MarkSeconds = 1.4f;
 
 /// A letter is due every `delay` seconds from the start. Long answers come at less than a frame a letter, and a frame
-/// then shows every letter that is due, so that four long answers are out in as many seconds as four short ones.
+/// then shows every letter that is due, so that four long answers are out in as many seconds as four short ones. A
+/// letter is a whole cluster: a family comes at once rather than one member after another, and a letter with its
+/// vowel marks.
 Sequence TyperText(Ref<UiText> field, QString text, float delay)
 {
     field->text.clear();
     const double start = Clock::Time();
-    for (qsizetype typed = 1; typed <= text.size(); ++typed) {
-        // Half of a pair would show as a box.
-        if (!text[typed - 1].isHighSurrogate())
-            field->text = text.left(typed);
+    const std::vector<qsizetype> ends = Clusters::Bounds(text);
+    for (std::size_t typed = 1; typed < ends.size(); ++typed) {
+        field->text = text.left(ends[typed]);
         const double due = start + double(typed) * delay;
-        if (typed == text.size())
+        if (typed + 1 == ends.size())
             co_await Seconds(0);
         else if (Clock::Time() < due)
             co_await Seconds(float(due - Clock::Time()));

@@ -1,6 +1,7 @@
 #include "game/session/QuestionRules.h"
 
 #include "engine/core/Random.h"
+#include "engine/media/Clusters.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "game/content/ContentPaths.h"
@@ -36,7 +37,7 @@ float LetterDelay(const std::vector<Answer>& answers)
 {
     qsizetype letters = 0;
     for (const Answer& each : answers)
-        letters += each.answer.size();
+        letters += Clusters::Count(each.answer);
     return letters > 0 ? float(answers.size()) / float(letters) : 0;
 }
 

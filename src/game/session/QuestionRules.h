@@ -13,7 +13,8 @@ std::vector<Answer> ShuffleAnswers(std::vector<Answer> answers);
 /// The answers for at most `buttons` buttons, freshly shuffled. When some must be left out, a right one stays.
 std::vector<Answer> AnswersToShow(std::vector<Answer> answers, int buttons);
 
-/// The pause after each letter at which typing all the answers takes about a second for each.
+/// The pause after each letter, a family or a flag counting as one, at which typing all the answers takes about a
+/// second for each.
 float LetterDelay(const std::vector<Answer>& answers);
 
 /// Whether pressing `text` scores. Answers that read the same all count as the first of them.

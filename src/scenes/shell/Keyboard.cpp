@@ -1,3 +1,4 @@
+#include "engine/media/Clusters.h"
 #include "game/ui/browser/KeyboardScript.h"
 #include "game/ui/browser/WebGLInputCtrl.h"
 #include "scenes/Widgets.h"
@@ -126,14 +127,15 @@ Node BuildBoard(Node view, KeyboardScript& keyboard)
     grip.Owner().rect.pivot = {0.5f, 0.5f};
     grip.Child("Bar").Size(72, 6).At(UpperCenter, 0, 8).Background(Theme::Flat(Theme::Line, Theme::Round));
 
-    // The keyboard may lie over the field, so it repeats the end of what is typed.
+    // The keyboard may lie over the field, so it repeats the end of what is typed, from the start of a cluster: cut
+    // anywhere else, it would begin with a lone joiner, half a flag or a vowel mark without its letter.
     const auto echo = Note(grip).Named("Echo").Color(Theme::White).Fill({Theme::Gap, Theme::Gap, 14, 0});
     KeepFresh(view, [board, grip, echo, &keyboard] {
         constexpr int EchoLength = 24;
         RectTransform& rect = board.Owner().rect;
         rect.position = grip.Owner().rect.position + Vec2{0, GripHeight / 2 - rect.size.y};
-        const QString end = keyboard.TextField ? keyboard.TextField->text.right(EchoLength) : QString();
-        echo->text = !end.isEmpty() && end.front().isLowSurrogate() ? end.mid(1) : end;
+        const QString typed = keyboard.TextField ? keyboard.TextField->text : QString();
+        echo->text = typed.mid(Clusters::StartOf(typed, typed.size() - EchoLength));
     });
     ByOrientation(view, [board, grip](Node, bool landscape) {
         const float keyHeight = landscape ? SidewaysKeyHeight : Theme::Touch;

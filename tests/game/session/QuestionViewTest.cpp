@@ -81,6 +81,47 @@ TEST_F(QuestionView, TypesTheAnswersInOneSizeBeforeTheyCanBePressed)
     }
 }
 
+TEST_F(QuestionView, TypesAnAnswerAWholeClusterAtATime)
+{
+    const QString family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    const QString flag = "\U0001F1F8\U0001F1E6";
+    const QString behWithFatha = "\u0628\u064E";
+    const QString keycap = "1\uFE0F\u20E3";
+    const QStringList typedInTurn{family,
+                                  family + "H",
+                                  family + "Hi",
+                                  family + "Hi" + flag,
+                                  family + "Hi" + flag + behWithFatha,
+                                  family + "Hi" + flag + behWithFatha + keycap};
+    quiz.questionList[0].answers = {{typedInTurn.back(), true}, {"No", false}};
+    Begin();
+    Ask(0);
+
+    // What each answer text showed, each change once, and when it first showed it.
+    std::vector<QStringList> shown(View().answerText.size());
+    std::vector<std::vector<double>> at(shown.size());
+    for (int frame = 0; frame < 600 && !player->CanPress("Answers/A"); ++frame) {
+        for (std::size_t each = 0; each < shown.size(); ++each) {
+            const QString& text = View().answerText[each]->text;
+            if (shown[each].isEmpty() || shown[each].back() != text) {
+                shown[each] << text;
+                at[each].push_back(Clock::Time());
+            }
+        }
+        player->RunFrame();
+    }
+    const auto typed =
+        std::ranges::find_if(shown, [&](const QStringList& texts) { return texts.contains(typedInTurn.back()); });
+    ASSERT_NE(typed, shown.end());
+    const auto cleared = typed->lastIndexOf("");
+    ASSERT_EQ(typed->mid(cleared + 1), typedInTurn);
+
+    // Eight letters as the player counts them, in two answers: one every 2/8 s.
+    const std::vector<double>& times = at[std::size_t(typed - shown.begin())];
+    for (auto letter = std::size_t(cleared + 2); letter < times.size(); ++letter)
+        EXPECT_NEAR(times[letter] - times[letter - 1], 0.25, 1.0 / 60 + 1e-6) << "letter " << letter - cleared - 1;
+}
+
 /// What a player sees of the question's texts and its picture, in window pixels.
 struct Legibility {
     /// The question's, then those of the answers typed so far.

@@ -24,6 +24,14 @@ protected:
             player->Tap(key);
     }
 
+    /// On a phone, where the keyboard comes up with the field.
+    void OpenTheFormWithTheKeyboard()
+    {
+        LaunchWithContent();
+        player->Do("page KeyboardScript IsMobileDevice true");
+        Press({"Play"});
+    }
+
     /// Looks at the screen in both orientations: it is turned, and every text fits.
     void Inspect(const QString& awaited)
     {
@@ -133,6 +141,62 @@ TEST_F(ShellTest, TheKeyboardOpensOnlyOnAMobileDeviceAndServesTheFieldBeingEdite
     EXPECT_FALSE(player->Sees("Board"));
     Press({"EmailField", "Back"});
     EXPECT_FALSE(player->Sees("Board"));
+}
+
+/// Clusters of more than one code point, which a player types with one key and expects to go with one.
+const QString Family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+const QString Flag = "\U0001F1F8\U0001F1E6";
+const QString BehWithFatha = "\u0628\u064E";
+const QString Keycap = "1\uFE0F\u20E3";
+
+/// What the player typed into the e-mail field with the on-screen keyboard up, and what should come of it.
+struct Typing {
+    const char* what;
+    QString typed;
+    QString expected;
+};
+
+TEST_F(ShellTest, TheKeyboardsBackspaceTakesAWholeCluster)
+{
+    OpenTheFormWithTheKeyboard();
+    const std::vector<Typing> leftAfterBackspace{
+        {"a family", "Ann " + Family, "Ann "},
+        {"a flag", "go " + Flag, "go "},
+        {"a letter with its vowel mark", "\u0643\u062A" + BehWithFatha, "\u0643\u062A"},
+        {"a keycap", "pin " + Keycap, "pin "},
+        {"a thumb with its skin tone", "ok \U0001F44D\U0001F3FD", "ok "},
+        {"an astronaut with a skin tone", "\U0001F9D1\U0001F3FD\u200D\U0001F680", ""},
+        {"a flag of tags", "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", ""},
+        {"an accent typed after its letter", "cafe\u0301", "caf"},
+        {"a plain letter", "ab", "a"},
+        {"nothing", "", ""},
+    };
+    for (const auto& [what, typed, left] : leftAfterBackspace) {
+        player->Fill("EmailField", typed);
+        ASSERT_EQ(Typed(), typed) << what;
+        Press({"Backspace"});
+        EXPECT_EQ(Typed(), left) << what;
+    }
+}
+
+TEST_F(ShellTest, TheKeyboardsEchoStartsWhereAClusterStarts)
+{
+    OpenTheFormWithTheKeyboard();
+    // The echo holds 24 units, which cut each text inside its first cluster unless it says otherwise.
+    const std::vector<Typing> echoed{
+        {"a family cut between its members", Family + QString(20, 'x'), Family + QString(20, 'x')},
+        {"a flag cut between its halves", Flag + QString(22, 'x'), Flag + QString(22, 'x')},
+        {"a vowel mark cut from its letter", BehWithFatha + QString(23, 'x'), BehWithFatha + QString(23, 'x')},
+        {"a keycap cut from its digit", Keycap + QString(22, 'x'), Keycap + QString(22, 'x')},
+        {"a cut between clusters", "ab" + Family + QString(13, 'x'), Family + QString(13, 'x')},
+        {"a text shorter than the echo", "Ann " + Family, "Ann " + Family},
+    };
+    const Label& echo = KeyboardScript::Instance->keyboardCanvas->FindChild("Grip")->FindChild("Echo")->Get<Label>();
+    for (const auto& [what, typed, shown] : echoed) {
+        player->Fill("EmailField", typed);
+        player->RunFrame();
+        EXPECT_EQ(echo.text, shown) << what;
+    }
 }
 
 TEST_F(ShellTest, TabLeadsThroughTheHostForm)

@@ -1,6 +1,7 @@
 #include "game/ui/browser/KeyboardScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/media/Clusters.h"
 #include "engine/platform/PageMessages.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -66,13 +67,13 @@ void KeyboardScript::alphabetFunction(const QString& alphabet)
         TextField->text += alphabet;
 }
 
+/// A family, a flag or a letter with its vowel marks goes whole, as the player typed it with one key.
 void KeyboardScript::BackSpace()
 {
-    if (!TextField || TextField->text.isEmpty())
+    if (!TextField)
         return;
     QString& text = TextField->text;
-    const bool endsInPair = text.size() > 1 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
-    text.chop(endsInPair ? 2 : 1);
+    text.truncate(Clusters::Before(text, text.size()));
 }
 
 void DetectInputFocus::Awake()
