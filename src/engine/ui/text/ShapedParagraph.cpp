@@ -1,12 +1,12 @@
 #include "engine/ui/text/ShapedParagraph.h"
 
+#include "engine/media/Clusters.h"
 #include "engine/media/Emoji.h"
 #include "engine/media/EmojiPictures.h"
 #include "engine/media/Fonts.h"
 #include "engine/media/Shaping.h"
 
 #include <QPainter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -103,11 +103,9 @@ ShapedParagraph::ShapedParagraph(const QString& plain, const std::vector<MarkedU
         formats.append({span.start + prefix_, span.length, FormatOf(span)});
     // Last, so that they win over the spans wherever they meet.
     std::vector<std::pair<int, int>> emoji;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     for (const auto& [from, to] : Emoji::EmojiClusters(text)) {
-        clusters.setPosition(from);
         for (qsizetype start = from, end; start < to; start = end) {
-            end = std::min<qsizetype>(clusters.toNextBoundary(), to);
+            end = std::min(Clusters::After(text, start), to);
             const int size = LargestSize(spans, int(start) - prefix_, int(end - start), style.size);
             const double spacing =
                 EmojiPictures::Here().MeasureOf(text.mid(start, end - start), size, style.bold).spacing;
