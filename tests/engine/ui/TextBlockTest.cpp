@@ -1,6 +1,8 @@
 #include "engine/ui/TextBlock.h"
+#include "engine/media/EmojiPictures.h"
 #include "engine/media/Fonts.h"
 #include "engine/media/Shaping.h"
+#include "engine/ui/Painting.h"
 #include "support/Testing.h"
 
 #include <QElapsedTimer>
@@ -331,6 +333,31 @@ TEST(TextBlock, EmojiAreAsSharpAsTheScreenAtTwoAndThreePixelsAUnit)
             EXPECT_LT(Difference(reference, sharp), 0.05) << emoji.toStdString() << " at " << ratio;
         }
     }
+}
+
+TEST(TextBlock, AnEmojiIsPicturedAFewTimesWhileItsTextGrows)
+{
+    // As the chat's panel or a pressed answer grows to its size, on a screen of two pixels a unit at half scale.
+    const auto block = std::make_shared<const TextBlock>(
+        QString("Welcome 🎈"), TextStyle{.font = "Noto Sans", .size = 28, .wrap = false, .width = 600});
+    QImage screen(720, 400, QImage::Format_ARGB32);
+    screen.setDevicePixelRatio(2);
+    QPainter painter(&screen);
+    EmojiPictures& emoji = EmojiPictures::Here();
+    int pictured = 0;
+    for (int frame = 0; frame <= 30; ++frame) {
+        const double scale = 0.5 * (0.2 + 0.8 * frame / 30.0);
+        const DrawItem item{.rect = {0, 0, 600, 40},
+                            .text = block,
+                            .transform = QTransform::fromScale(scale, scale),
+                            .canvasScale = 0.5};
+        painter.setWorldTransform(item.transform);
+        const qsizetype before = emoji.KeptBytesNow();
+        PaintItem(painter, item);
+        pictured += emoji.KeptBytesNow() != before;
+    }
+    EXPECT_LE(pictured, 3);
+    EXPECT_GE(pictured, 1);
 }
 
 TEST(TextBlock, EmojiAreDrawnInColour)
