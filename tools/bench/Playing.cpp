@@ -218,6 +218,22 @@ struct Talker : net::ChatListener {
     QString channel;
 };
 
+/// A device in a room of its own with the chat open, and a second member who only talks.
+struct ChatRoom {
+    explicit ChatRoom(const QString& language, double ratio = 1) : rig(language, false, ratio)
+    {
+        Register(rig.player, "Ann");
+        HostRoom(rig.player, "Bench", 2);
+        rig.player.Tap("OpenChat");
+        // The panel has opened and the greetings are in.
+        rig.Run(3);
+    }
+
+    Rig rig;
+    MemoryDialer others{rig.network};
+    Talker bob{others, "Skyvale_Bench"};
+};
+
 /// What a chat line costs the reader, from its arrival until it is drawn, while the log fills up as a lively room's
 /// does. The log's length is capped, so in the end every line arrives in a full one.
 void ChatLines(benchmark::State& state, const QString& language, const QString& line)
@@ -225,14 +241,9 @@ void ChatLines(benchmark::State& state, const QString& language, const QString& 
     constexpr int Lines = 240;
     constexpr int MostFrames = 30;
 
-    Rig rig(language);
-    Register(rig.player, "Ann");
-    HostRoom(rig.player, "Bench", 2);
-    rig.player.Tap("OpenChat");
-    MemoryDialer others{rig.network};
-    Talker bob(others, "Skyvale_Bench");
-    // The panel has opened and the greetings are in.
-    rig.Run(3);
+    ChatRoom room(language);
+    Rig& rig = room.rig;
+    Talker& bob = room.bob;
 
     std::vector<double> idle;
     for (int frame = 0; frame < 60; ++frame)
@@ -314,13 +325,9 @@ void ChatOpening(benchmark::State& state, double ratio)
         "😀", "🎉", "👍🏽", "🇸🇦", "❤️", "🚀", "🌙", "⭐", "🤷‍♀️", "👨‍👩‍👧", "😂", "🙌",
         "🔥", "🎯", "🧠",     "🍀",  "🌍",      "🎵", "🏆", "😴"};
 
-    Rig rig("en", false, ratio);
-    Register(rig.player, "Ann");
-    HostRoom(rig.player, "Bench", 2);
-    rig.player.Tap("OpenChat");
-    MemoryDialer others{rig.network};
-    Talker bob(others, "Skyvale_Bench");
-    rig.Run(3);
+    ChatRoom room("en", ratio);
+    Rig& rig = room.rig;
+    Talker& bob = room.bob;
     for (qsizetype said = 0; said < emoji.size(); said += 2) {
         bob.client.Publish(bob.channel, "look " + emoji[said] + " and " + emoji[said + 1]);
         bob.client.Pump();

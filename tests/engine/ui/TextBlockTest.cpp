@@ -166,31 +166,34 @@ QImage Drawn(const TextBlock& block)
     return image;
 }
 
+/// The text as Qt draws it by itself, ordering and joining it as its own shaper does.
+QImage DrawnByQt(const QString& text, const QFont& font, bool rightToLeft)
+{
+    QImage image = Canvas();
+    QTextLayout qt(text, font);
+    QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
+    options.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    options.setUseDesignMetrics(true);
+    qt.setTextOption(options);
+    qt.beginLayout();
+    qt.createLine().setLineWidth(600);
+    qt.endLayout();
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    qt.draw(&painter, {20, 20});
+    return image;
+}
+
 TEST(TextBlock, EveryArabicScriptLetterJoinsAsQtJoinsIt)
 {
     // Pashto, Kurdish and Urdu letters have no presentation forms to be joined by, and a letter that a joiner ends
     // shows the form that it takes within a word.
     for (const QString word :
          {"پښتو", "دێم", "لڑکے", "بڑے", "سلام", "ه\u200D", "ب\u200D ب\u200D", "اكتب الحرف ه\u200D"}) {
-        QImage reference = Canvas();
-        QTextLayout qt(word, QFont(QStringList{"Noto Sans", "Noto Color Emoji", "Noto Sans Arabic"}));
-        qt.setTextOption(QTextOption(Qt::AlignLeft));
-        QFont font = qt.font();
+        QFont font(QStringList{"Noto Sans", "Noto Color Emoji", "Noto Sans Arabic"});
         font.setPixelSize(28);
         font.setHintingPreference(QFont::PreferNoHinting);
-        qt.setFont(font);
-        QTextOption options;
-        options.setTextDirection(Qt::RightToLeft);
-        options.setUseDesignMetrics(true);
-        qt.setTextOption(options);
-        qt.beginLayout();
-        qt.createLine().setLineWidth(600);
-        qt.endLayout();
-        {
-            QPainter painter(&reference);
-            painter.setPen(Qt::white);
-            qt.draw(&painter, {20, 20});
-        }
+        const QImage reference = DrawnByQt(word, font, true);
         EXPECT_LT(Difference(reference, Drawn(Field(word))), 0.1) << word.toStdString();
         EXPECT_LT(Difference(reference, Drawn(Field(Shaping::ShapeArabic(word)))), 0.1) << word.toStdString();
         // Set apart, as a chat line is from its sender's name, it joins all the same.
@@ -222,20 +225,7 @@ TEST(TextBlock, EveryLetterOfAChatLineIsDrawnOnceAndJoinedWhereItsJoinerAsks)
         {QStringLiteral("سلام ه\u200D"), QStringLiteral("سلام ه\u200D\u061C"), true},
     };
     for (const auto& [line, drawn, fromTheRight] : cases) {
-        QImage reference = Canvas();
-        {
-            QTextLayout qt(drawn, Fonts::ForText("Noto Sans", 28, false));
-            QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
-            options.setTextDirection(fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
-            options.setUseDesignMetrics(true);
-            qt.setTextOption(options);
-            qt.beginLayout();
-            qt.createLine().setLineWidth(600);
-            qt.endLayout();
-            QPainter painter(&reference);
-            painter.setPen(Qt::white);
-            qt.draw(&painter, {20, 20});
-        }
+        const QImage reference = DrawnByQt(drawn, Fonts::ForText("Noto Sans", 28, false), fromTheRight);
         EXPECT_LT(Difference(reference, Drawn(Field(line))), 0.05) << line.toStdString();
         // Wrapped, as in the chat's log.
         EXPECT_LT(Difference(reference, Drawn(TextBlock(line, {.font = "Noto Sans", .size = 28, .width = 600}))), 0.05)
