@@ -43,13 +43,12 @@ QTextCharFormat StandIn(double spacing)
 int Generation()
 {
     static std::atomic<int> generation = 0;
-    // Qt tells of every font that is added or taken away, on whichever thread does it.
-    static const bool listening = [] {
-        if (QGuiApplication* application = qGuiApp)
-            QObject::connect(application, &QGuiApplication::fontDatabaseChanged, [] { ++generation; });
-        return true;
-    }();
-    (void)listening;
+    // Qt tells of every font that is added or taken away, on whichever thread does it. Whoever asks first once there
+    // is an application starts listening.
+    static std::atomic<bool> listening = false;
+    if (QGuiApplication* application = qGuiApp;
+        application && !listening.load(std::memory_order_relaxed) && !listening.exchange(true))
+        QObject::connect(application, &QGuiApplication::fontDatabaseChanged, [] { ++generation; });
     return generation;
 }
 
