@@ -6,28 +6,38 @@
 #include <deque>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace skyvale::server {
 namespace {
 
 using Clock = PingWheel::Clock;
 using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+/// What the riders of a test share: the clock, and what the turn under way has done.
+struct TurnUnderWay {
+    Clock::time_point now = Clock::time_point(1h);
+    int pinged = 0;
+    int looked = 0;
+};
 
 /// A peer that only answers pings, on the test's clock.
 struct Listener final : PingWheel::Rider {
-    Listener(const Clock::time_point& clock, int& pingedThisTurn)
-        : clock(clock), pingedThisTurn(pingedThisTurn), spoke(clock)
-    {}
+    explicit Listener(TurnUnderWay& turn) : turn(turn), spoke(turn.now) {}
 
-    Clock::time_point SpokeAt() const override { return spoke; }
+    Clock::time_point SpokeAt() const override
+    {
+        ++turn.looked;
+        return spoke;
+    }
     void Ping() override
     {
-        pings.push_back(clock);
-        ++pingedThisTurn;
+        pings.push_back(turn.now);
+        ++turn.pinged;
     }
 
-    const Clock::time_point& clock;
-    int& pingedThisTurn;
+    TurnUnderWay& turn;
     Clock::time_point spoke;
     std::vector<Clock::time_point> pings;
 };
@@ -38,19 +48,25 @@ class PingWheelTest : public testing::Test {
 protected:
     Listener& Connect()
     {
-        Listener& listener = listeners.emplace_back(now, pingedThisTurn);
+        Listener& listener = listeners.emplace_back(turn);
         wheel.Add(listener, now);
         return listener;
     }
 
+    /// One turn, and says when the loop would take the next.
+    Clock::time_point Turn(bool busy)
+    {
+        turn.pinged = turn.looked = 0;
+        const std::optional<Clock::time_point> next = wheel.Turn(now, busy);
+        mostInATurn = std::max(mostInATurn, turn.pinged);
+        mostLooksInATurn = std::max(mostLooksInATurn, turn.looked);
+        return next.value_or(now + 50us);
+    }
+
     void RunFor(Clock::duration time, bool busy)
     {
-        for (const Clock::time_point end = now + time; now < end;) {
-            pingedThisTurn = 0;
-            const std::optional<Clock::time_point> next = wheel.Turn(now, busy);
-            mostInATurn = std::max(mostInATurn, pingedThisTurn);
-            now = next ? std::min(*next, end) : now + 50us;
-        }
+        for (const Clock::time_point end = now + time; now < end;)
+            now = std::min(Turn(busy), end);
     }
 
     /// How many pings went out in each stretch of `PingTick` within [from, to).
@@ -66,10 +82,11 @@ protected:
         return ticks;
     }
 
-    Clock::time_point now = Clock::time_point(1h);
+    TurnUnderWay turn;
+    Clock::time_point& now = turn.now;
     PingWheel wheel{now};
-    int pingedThisTurn = 0;
     int mostInATurn = 0;
+    int mostLooksInATurn = 0;
     std::deque<Listener> listeners;
 };
 
@@ -92,6 +109,7 @@ TEST_F(PingWheelTest, PlayersWhoAllReconnectAtOnceArePingedAFewDozenATurnAndDraw
     EXPECT_GE(ticks.size(), 400);
     EXPECT_LE(std::ranges::max(ticks | std::views::values), 40);
     for (const Listener& listener : listeners) {
+        ASSERT_FALSE(listener.pings.empty());
         ASSERT_GE(listener.pings.front() - connected, PingWheel::PingAfter);
         ASSERT_EQ(std::ranges::count_if(listener.pings, [&](Clock::time_point ping) { return ping >= from; }), 1);
     }
@@ -136,6 +154,7 @@ TEST_F(PingWheelTest, AQuietPeerIsPingedEveryIntervalAcrossTheWheelsWrapsAndAfte
 
     for (const Listener& listener : listeners) {
         // These never speak after connecting.
+        ASSERT_FALSE(listener.pings.empty());
         EXPECT_THAT(listener.pings.front() - listener.spoke,
                     testing::AllOf(testing::Ge(PingWheel::PingAfter), testing::Le(4.5s)));
         for (std::size_t ping = 1; ping < listener.pings.size(); ++ping) {
@@ -168,6 +187,74 @@ TEST_F(PingWheelTest, APeerIsPingedOnlyOnceItHasBeenQuietForAnIntervalAndNeverOn
     ASSERT_FALSE(talker.pings.empty());
     EXPECT_THAT(talker.pings.front() - fellQuiet, testing::AllOf(testing::Ge(PingWheel::PingAfter), testing::Le(4.5s)));
     EXPECT_TRUE(leaver.pings.empty());
+}
+
+TEST_F(PingWheelTest, AfterAStallTheLongestWaitingArePingedFirstAndNoTurnLooksAtMoreThanItsShare)
+{
+    // Slower than a storm, so that each is due an interval after it came, in the order they came.
+    constexpr int Players = 10'000;
+    for (int player = 0; player < Players; ++player) {
+        Connect();
+        RunFor(200us, true);
+    }
+    // Longer than the wheel reaches, so that everybody is due at once when the server comes back.
+    now += 20s;
+    const Clock::time_point resumed = now;
+    RunFor(1s, true);
+
+    EXPECT_LE(mostInATurn, PingWheel::PingsPerTurn);
+    EXPECT_LE(mostLooksInATurn, PingWheel::LooksPerTurn);
+    for (std::size_t player = 0; player < listeners.size(); ++player) {
+        const Listener& listener = listeners[player];
+        ASSERT_THAT(listener.pings, testing::SizeIs(1)) << player;
+        ASSERT_GE(listener.pings.front(), resumed);
+        if (player > 0)
+            ASSERT_GE(listener.pings.front(), listeners[player - 1].pings.front()) << player;
+    }
+}
+
+TEST_F(PingWheelTest, APeerThatLeftIsNeverPingedAgainWhereverItWaited)
+{
+    // They all connect in the same tick, so that the first lines of the wheel hold several each; no request comes in,
+    // so that the wheel gathers them and its first turn leaves most of them due.
+    constexpr int Players = 100;
+    for (int player = 0; player < Players; ++player)
+        Connect();
+    std::set<const Listener*> left;
+    const auto leave = [&](Listener& listener) {
+        wheel.Remove(listener);
+        wheel.Remove(listener);
+        left.insert(&listener);
+    };
+    // The first and a middle one of a tick's line, and the last to come.
+    leave(listeners[1]);
+    leave(listeners[5]);
+    leave(listeners[Players - 1]);
+    now += PingWheel::PingAfter + PingWheel::Spread;
+    now = Turn(false);
+    ASSERT_EQ(std::ranges::count_if(listeners, [](const Listener& listener) { return !listener.pings.empty(); }),
+              PingWheel::PingsPerTurn);
+    // One that was pinged and waits in the wheel again, and two that are due and not pinged yet.
+    const auto find = [&](bool pinged) {
+        return std::ranges::find_if(listeners, [&](const Listener& listener) {
+            return listener.pings.empty() != pinged && !left.contains(&listener);
+        });
+    };
+    Listener& pinged = *find(true);
+    Listener& due = *find(false);
+    leave(pinged);
+    leave(due);
+    leave(listeners[Players - 2]);
+    RunFor(10s, false);
+
+    for (const Listener& listener : listeners) {
+        if (left.contains(&listener))
+            EXPECT_LE(listener.pings.size(), 1U);
+        else
+            EXPECT_GE(listener.pings.size(), 3U);
+    }
+    EXPECT_THAT(pinged.pings, testing::SizeIs(1));
+    EXPECT_THAT(due.pings, IsEmpty());
 }
 
 } // namespace
