@@ -69,14 +69,15 @@ protected:
             now = std::min(Turn(busy), end);
     }
 
-    /// How many pings went out in each stretch of `PingTick` within [from, to).
-    std::map<std::int64_t, int> PingsByTick(Clock::time_point from, Clock::time_point to) const
+    /// How many pings went out in each `stretch` within [from, to).
+    std::map<std::int64_t, int> PingsByTick(Clock::time_point from, Clock::time_point to,
+                                            Clock::duration stretch = PingWheel::PingTick) const
     {
         std::map<std::int64_t, int> ticks;
         for (const Listener& listener : listeners) {
             for (const Clock::time_point ping : listener.pings) {
                 if (ping >= from && ping < to)
-                    ++ticks[(ping - from) / PingWheel::PingTick];
+                    ++ticks[(ping - from) / stretch];
             }
         }
         return ticks;
@@ -112,6 +113,36 @@ TEST_F(PingWheelTest, PlayersWhoAllReconnectAtOnceArePingedAFewDozenATurnAndDraw
         ASSERT_FALSE(listener.pings.empty());
         ASSERT_GE(listener.pings.front() - connected, PingWheel::PingAfter);
         ASSERT_EQ(std::ranges::count_if(listener.pings, [&](Clock::time_point ping) { return ping >= from; }), 1);
+    }
+}
+
+TEST_F(PingWheelTest, TheFirstPingsOfAStormOfAnySizeAreSpreadEvenlyOverTheSecondAfterTheInterval)
+{
+    // 16 a tick for each 8,000 who come at once, so that the crowd is not left to come due together at the second's
+    // end, where the server could only work through it a turn after another.
+    for (const int players : {8'000, 24'000, 64'000}) {
+        SCOPED_TRACE(players);
+        for (Listener& listener : listeners)
+            wheel.Remove(listener);
+        listeners.clear();
+        const Clock::time_point connected = now;
+        for (int player = 0; player < players; ++player)
+            Connect();
+        RunFor(PingWheel::PingAfter + PingWheel::Spread + 10ms, true);
+
+        // A turn that has worked through its tick's pings waits for the tick after the next, so that it is fair to
+        // count them over a few ticks.
+        constexpr int Ticks = 5;
+        const int aTick = 16 * players / 8'000;
+        const std::map<std::int64_t, int> stretches = PingsByTick(connected, now, Ticks * PingWheel::PingTick);
+        EXPECT_GE(stretches.size(), 98U);
+        EXPECT_LE(std::ranges::max(stretches | std::views::values), (Ticks + 1) * aTick);
+        for (const Listener& listener : listeners) {
+            ASSERT_THAT(listener.pings, testing::SizeIs(1));
+            ASSERT_THAT(listener.pings.front() - connected,
+                        testing::AllOf(testing::Ge(PingWheel::PingAfter),
+                                       testing::Le(PingWheel::PingAfter + PingWheel::Spread + PingWheel::PingTick)));
+        }
     }
 }
 

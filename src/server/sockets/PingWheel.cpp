@@ -12,7 +12,8 @@ using Clock = PingWheel::Clock;
 constexpr std::int64_t WheelTicks = (PingWheel::PingAfter + PingWheel::PingAfter / 2) / PingWheel::PingTick + 2;
 
 /// The first pings of peers that connect faster than this are put off one after another, so that a storm of
-/// reconnects comes back as a steady run of a few a tick over the following second, in the order they came.
+/// reconnects comes back as a steady run of a few a tick over the following second, in the order they came: 16 a tick
+/// for each 8,000.
 constexpr Clock::duration FirstPingGap = Clock::duration(PingWheel::PingTick) / 16;
 
 } // namespace
@@ -65,9 +66,13 @@ void PingWheel::Add(Rider& rider, Clock::time_point now)
 {
     // Peers that connected together are pinged together, as long as they are few enough a tick: their sockets lie
     // together in memory, so that a turn's pings find more of what they need cached. Scattered by a lag of each their
-    // own, the same pings cost the kernel several per cent more.
+    // own, the same pings cost the kernel several per cent more. Once a storm has filled the second, the next peers
+    // start again from its front, so that a storm of any size is laid evenly over it, another few a tick for each
+    // second's worth, instead of the rest all waiting the whole second and coming due together at its end.
     const Clock::time_point soonest = now + PingAfter;
-    const Clock::time_point due = std::clamp(lastFirst_ + FirstPingGap, soonest, soonest + Spread);
+    Clock::time_point due = std::max(lastFirst_ + FirstPingGap, soonest);
+    if (due >= soonest + Spread)
+        due = soonest + (due - soonest) % Spread;
     lastFirst_ = due;
     rider.lag_ = due - soonest;
     Place(rider, due);

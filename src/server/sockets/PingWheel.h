@@ -22,6 +22,7 @@ public:
 
     static constexpr std::chrono::milliseconds PingAfter{3000};
     /// The first ping after a peer connects or speaks comes this much later at most, when thousands connected at once.
+    /// However many come, they are spread over the whole of it.
     static constexpr std::chrono::milliseconds Spread{1000};
     /// How finely the times of quiet peers' pings are told apart while messages flow. One timer serves them all, and it
     /// wakes at most once a tick, however many are due.
