@@ -288,5 +288,115 @@ TEST_F(PingWheelTest, APeerThatLeftIsNeverPingedAgainWhereverItWaited)
     EXPECT_THAT(due.pings, IsEmpty());
 }
 
+/// A crowd on a server whose every ping and every turn takes time: a ping 15 µs of the server's time all told, the
+/// kernel's included, as measured with thousands of real peers, and a turn 10 µs more. When a turn leaves peers due,
+/// the loop serves `otherWork` before the next, as rooms that play make it do.
+struct Crowd {
+    const char* name;
+    int peers;
+    Clock::duration connectOver;
+    Clock::duration otherWork;
+    Clock::duration watched;
+};
+
+constexpr Clock::duration PingTime = 15us;
+constexpr Clock::duration TurnTime = 10us;
+
+/// Keeps no more of its pings than the test asks about, so that hundreds of thousands fit.
+struct QuietPeer final : PingWheel::Rider {
+    explicit QuietPeer(TurnUnderWay& turn) : turn(turn), connected(turn.now) {}
+
+    Clock::time_point SpokeAt() const override
+    {
+        ++turn.looked;
+        return connected;
+    }
+    void Ping() override
+    {
+        if (pings++ == 0)
+            firstWait = turn.now - connected;
+        else
+            longestGap = std::max(longestGap, turn.now - last);
+        last = turn.now;
+        ++turn.pinged;
+        turn.now += PingTime;
+    }
+
+    TurnUnderWay& turn;
+    Clock::time_point connected;
+    Clock::time_point last;
+    Clock::duration firstWait{};
+    Clock::duration longestGap{};
+    int pings = 0;
+};
+
+void PrintTo(const Crowd& crowd, std::ostream* out)
+{
+    *out << crowd.name;
+}
+
+double Seconds(Clock::duration time)
+{
+    return std::chrono::duration<double>(time).count();
+}
+
+class PingWheelCrowd : public testing::TestWithParam<Crowd> {};
+
+TEST_P(PingWheelCrowd, NobodyWaitsMoreThanFourAndAHalfSecondsForAPing)
+{
+    // Twice the server's interval, so that a peer that answers is never taken for one that has gone.
+    constexpr Clock::duration Longest = 4500ms;
+    const Crowd& crowd = GetParam();
+    TurnUnderWay turn;
+    const Clock::time_point start = turn.now;
+    const Clock::time_point end = start + crowd.watched;
+    PingWheel wheel(start);
+    std::deque<QuietPeer> peers;
+    const auto comes = [&] { return start + crowd.connectOver * std::int64_t(peers.size()) / crowd.peers; };
+    int mostInATurn = 0;
+    int mostLooksInATurn = 0;
+    while (turn.now < end) {
+        for (; std::ssize(peers) < crowd.peers && comes() <= turn.now;)
+            wheel.Add(peers.emplace_back(turn), turn.now);
+        turn.pinged = turn.looked = 0;
+        const std::optional<Clock::time_point> next = wheel.Turn(turn.now, crowd.otherWork > 0s);
+        turn.now += TurnTime;
+        mostInATurn = std::max(mostInATurn, turn.pinged);
+        mostLooksInATurn = std::max(mostLooksInATurn, turn.looked);
+        if (!next)
+            turn.now += crowd.otherWork;
+        else
+            turn.now = std::max(turn.now, std::min(*next, std::ssize(peers) < crowd.peers ? comes() : end));
+    }
+
+    EXPECT_LE(mostInATurn, PingWheel::PingsPerTurn);
+    EXPECT_LE(mostLooksInATurn, PingWheel::LooksPerTurn);
+    ASSERT_EQ(std::ssize(peers), crowd.peers);
+    Clock::duration longestFirst{};
+    Clock::duration longestGap{};
+    Clock::duration longestSinceLast{};
+    for (const QuietPeer& peer : peers) {
+        ASSERT_GT(peer.pings, 0) << Seconds(peer.connected - start);
+        longestFirst = std::max(longestFirst, peer.firstWait);
+        longestGap = std::max(longestGap, peer.longestGap);
+        longestSinceLast = std::max(longestSinceLast, end - peer.last);
+    }
+    RecordProperty("longest_first_ms", int(longestFirst / 1ms));
+    RecordProperty("longest_gap_ms", int(longestGap / 1ms));
+    EXPECT_LE(Seconds(longestFirst), Seconds(Longest));
+    EXPECT_LE(Seconds(longestGap), Seconds(Longest));
+    EXPECT_LE(Seconds(longestSinceLast), Seconds(Longest));
+}
+
+// 200,000 every 3 s at 15 µs a ping are all that one core can do, and with the turns a little more: they are watched
+// for long enough to show that the server does not fall further and further behind.
+INSTANTIATE_TEST_SUITE_P(
+    , PingWheelCrowd,
+    testing::Values(Crowd{"FiftyThousandAtOnce", 50'000, 0s, 0s, 30s},
+                    Crowd{"AHundredThousandOverThreeSecondsBesidePlayingRooms", 100'000, 3s, 450us, 30s},
+                    Crowd{"AHundredThousandOverTenSecondsBesidePlayingRooms", 100'000, 10s, 450us, 30s},
+                    Crowd{"TwoHundredThousandOverTwentySeconds", 200'000, 20s, 0s, 120s}),
+    [](const testing::TestParamInfo<Crowd>& crowd) { return crowd.param.name; });
+
 } // namespace
 } // namespace skyvale::server
