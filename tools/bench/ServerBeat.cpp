@@ -1,5 +1,5 @@
-#include "net/protocol/Rooms.h"
 #include "server/sockets/SocketPeers.h"
+#include "support/PeersMidUpgrade.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,37 +11,18 @@ namespace skyvale {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace http = server::http;
 
-/// Far more than one process may open sockets for here, hence peers whose upgrade never ends: each waits for the
-/// answer to its upgrade request to be written, which would fail if the loop ever ran. The beat looks at them as it
-/// looks at open peers, until after a few beats it would let them go.
+/// Far more than one process may open sockets for here, hence peers with none, whose upgrade never ends. The beat looks
+/// at them as it looks at open peers, until after a few beats it would let them go.
 constexpr int PeerCount = 100'000;
 constexpr int Beats = 4;
-
-/// Opens no session, since none of the peers gets that far.
-class NoService final : public server::Service {
-public:
-    std::unique_ptr<server::Session> Open(server::Peer&) override { return nullptr; }
-};
-
-server::HttpRequest Upgrade()
-{
-    server::HttpRequest upgrade(http::verb::get, std::string(net::protocol::rooms::Path), 11);
-    upgrade.set(http::field::host, "bench");
-    upgrade.set(http::field::upgrade, "websocket");
-    upgrade.set(http::field::connection, "upgrade");
-    upgrade.set(http::field::sec_websocket_key, "AAAAAAAAAAAAAAAAAAAAAA==");
-    upgrade.set(http::field::sec_websocket_version, "13");
-    return upgrade;
-}
 
 /// The longest that one handler of the server's beat holds up its loop, and so every room's messages, with this many
 /// peers: the peers' allowances, their silence and their farewells are all counted by the beat.
 void PeersBeat(benchmark::State& state)
 {
-    const server::HttpRequest upgrade = Upgrade();
-    NoService service;
+    const server::HttpRequest upgrade = PeersMidUpgrade::Upgrade();
+    PeersMidUpgrade service;
     Clock::duration longest{};
     Clock::duration beats{};
     for ([[maybe_unused]] auto once : state) {
@@ -52,11 +33,13 @@ void PeersBeat(benchmark::State& state)
         for (int peer = 0; peer < PeerCount; ++peer)
             peers.Adopt(server::Socket(io), upgrade, service);
         for (int beat = 0; beat < Beats; ++beat) {
-            const Clock::time_point start = Clock::now();
-            peers.Beat();
-            const Clock::duration handler = Clock::now() - start;
-            longest = std::max(longest, handler);
-            beats += handler;
+            for (bool more = true; more;) {
+                const Clock::time_point start = Clock::now();
+                more = peers.Beat();
+                const Clock::duration handler = Clock::now() - start;
+                longest = std::max(longest, handler);
+                beats += handler;
+            }
         }
     }
     const auto ms = [](Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); };
