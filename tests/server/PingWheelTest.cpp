@@ -116,6 +116,31 @@ TEST_F(PingWheelTest, PlayersWhoAllReconnectAtOnceArePingedAFewDozenATurnAndDraw
     }
 }
 
+TEST_F(PingWheelTest, AStormStaysSpreadAfterAStallThatMadeItLateButNotByHalfAnInterval)
+{
+    // Their pings are due within the first second of every interval. Each stall covers some of that second, so that
+    // those due in it are pinged late, all at once, when the server goes on: that is no sign of a crowd too large for
+    // it, and must not gather them.
+    constexpr int Players = 8000;
+    for (int player = 0; player < Players; ++player)
+        Connect();
+    // A second before the first of them come due, so that the first stall ends with 0.4 s of them late.
+    RunFor(20s, true);
+    for (const auto stall : {1400ms, 2000ms}) {
+        SCOPED_TRACE(stall.count());
+        now += stall;
+        RunFor(10s, true);
+
+        EXPECT_LE(mostInATurn, PingWheel::PingsPerTurn);
+        const Clock::time_point from = now - PingWheel::PingAfter;
+        const std::map<std::int64_t, int> ticks = PingsByTick(from, now);
+        EXPECT_GE(ticks.size(), 400U);
+        EXPECT_LE(std::ranges::max(ticks | std::views::values), 40);
+        // The next stall begins as the first of them come due.
+        RunFor(PingWheel::PingAfter - stall % PingWheel::PingAfter, true);
+    }
+}
+
 TEST_F(PingWheelTest, TheFirstPingsOfAStormOfAnySizeAreSpreadEvenlyOverTheSecondAfterTheInterval)
 {
     // 16 a tick for each 8,000 who come at once, so that the crowd is not left to come due together at the second's

@@ -99,14 +99,16 @@ bool PingWheel::LookAt(Rider& rider, Clock::time_point now)
     }
     rider.Ping();
     // From its own time, not from now, so that a turn that came late does not gather those it pinged. After a stall
-    // it keeps its phase too, and is not pinged again within half an interval. A ping that was late by less than that
-    // but more than `MostLate` most likely found more peers due than the server can ping in an interval, where
-    // keeping the phase would leave it further behind with each one: the next interval then counts from now.
+    // it keeps its phase too, and is not pinged again within half an interval. But a peer whose pings are late time
+    // after time is one of more than the server can ping in an interval, where keeping the phase would leave it further
+    // behind with each one: its next interval then counts from now.
     Clock::time_point due = rider.due_ + PingAfter;
+    const bool late = now - rider.due_ > MostLate;
     if (const Clock::time_point soonest = now + PingAfter / 2; due < soonest)
         due += (soonest - due + PingAfter - Clock::duration(1)) / PingAfter * PingAfter;
-    else
+    else if (late && rider.late_)
         due = std::max(due, now + PingAfter - MostLate);
+    rider.late_ = late;
     Place(rider, due);
     return true;
 }
