@@ -91,11 +91,6 @@ std::vector<ServerFrame> TakeFrames(QByteArray& received)
     }
 }
 
-bool HoldsAPing(QByteArray received)
-{
-    return std::ranges::any_of(TakeFrames(received), [](const ServerFrame& frame) { return frame.opcode == 0x9; });
-}
-
 /// What a close frame says: its code, and its reason in words.
 std::pair<int, std::string> CloseOf(const ServerFrame& frame)
 {
@@ -382,17 +377,21 @@ TEST_F(ServerSockets, APeerThatDoesNotReadIsDroppedWhenItsBacklogIsFull)
     EXPECT_TRUE(server.Errors().contains("Too slow")) << qPrintable(server.Errors());
 }
 
-TEST_F(ServerSockets, EachQuietListenerIsPingedBetweenThreeAndFourAndAHalfSecondsAfterItFellQuiet)
+TEST_F(ServerSockets,
+       EachQuietListenerIsPingedThreeSecondsAfterItFellQuietAndAgainThreeSecondsLaterHoweverLateItAnswers)
 {
     // They fall quiet within one beat of the server's clock, so that a server that pings by the beat pings several of
-    // them at the same moment, however long each has been quiet. Each first ping is put off by up to a second of the
-    // peer's own, so that players who connect together are not pinged together.
+    // them at the same moment, however long each has been quiet. They come one at a time, far slower than a storm, so
+    // that none of their first pings is put off.
     constexpr int Listeners = 4;
     constexpr qint64 SpacingMs = 120;
+    // Were the answer counted as a sign of life, the next ping would come this much later.
+    constexpr qint64 AnswerAfterMs = 1'000;
     std::array<QTcpSocket, Listeners> sockets;
     std::array<QByteArray, Listeners> received;
     std::array<qint64, Listeners> quietAt{};
-    std::array<qint64, Listeners> pingedAt{};
+    std::array<std::vector<qint64>, Listeners> pingedAt;
+    std::array<bool, Listeners> answered{};
     QElapsedTimer clock;
     clock.start();
     for (int listener = 0; listener < Listeners; ++listener) {
@@ -406,13 +405,23 @@ TEST_F(ServerSockets, EachQuietListenerIsPingedBetweenThreeAndFourAndAHalfSecond
     ASSERT_TRUE(Until([&] {
         for (int listener = 0; listener < Listeners; ++listener) {
             received[listener] += sockets[listener].readAll();
-            if (!pingedAt[listener] && HoldsAPing(received[listener]))
-                pingedAt[listener] = clock.elapsed();
+            for (const ServerFrame& frame : TakeFrames(received[listener])) {
+                if (frame.opcode == 0x9)
+                    pingedAt[listener].push_back(clock.elapsed());
+            }
+            if (!pingedAt[listener].empty() && !answered[listener] &&
+                clock.elapsed() >= pingedAt[listener].front() + AnswerAfterMs) {
+                sockets[listener].write(Frame({}, 0x8A));
+                answered[listener] = true;
+            }
         }
-        return std::ranges::count(pingedAt, 0) == 0;
+        return std::ranges::all_of(pingedAt, [](const std::vector<qint64>& pings) { return pings.size() >= 2; });
     }));
-    for (int listener = 0; listener < Listeners; ++listener)
-        EXPECT_THAT(pingedAt[listener] - quietAt[listener], testing::AllOf(testing::Ge(3'000), testing::Le(4'500)));
+    for (int listener = 0; listener < Listeners; ++listener) {
+        EXPECT_THAT(pingedAt[listener][0] - quietAt[listener], testing::AllOf(testing::Ge(3'000), testing::Le(3'400)));
+        EXPECT_THAT(pingedAt[listener][1] - pingedAt[listener][0],
+                    testing::AllOf(testing::Ge(2'800), testing::Le(3'400)));
+    }
 }
 
 TEST_F(ServerSockets, AQuickReaderOfABigLobbyIsNeverTakenForASlowOne)

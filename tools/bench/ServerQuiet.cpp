@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 namespace skyvale {
@@ -19,9 +21,11 @@ constexpr int PeerCount = 8000;
 constexpr std::chrono::seconds Watched = 9s;
 
 /// What thousands of quiet connections cost the server: its CPU time, kernel included, per ping that it sends and that
-/// is answered, and as a share of one core.
+/// is answered, and as a share of one core. With `stopped_s`, the server is stopped for that long in the middle, as by
+/// SIGSTOP, and its CPU is counted from the moment it goes on; nobody should be dropped for that.
 void QuietPeers(benchmark::State& state)
 try {
+    const auto stopped = std::chrono::seconds(state.range(0));
     AllowManySockets();
     const ServerProcess server;
     const double idle = ResidentKiB(server.Id());
@@ -29,6 +33,14 @@ try {
     crowd.Connect();
     // By now the first to connect are being pinged, and all are once this is over.
     crowd.Watch(3s);
+    if (stopped > 0s) {
+        // Zero would stop every process of the group, this one too.
+        if (server.Id() <= 0 || kill(pid_t(server.Id()), SIGSTOP) != 0)
+            throw std::runtime_error("Cannot stop the server");
+        crowd.Watch(stopped);
+        kill(pid_t(server.Id()), SIGCONT);
+        crowd.ForgetQuiet();
+    }
     const int pingsBefore = crowd.pings;
     const double cpuBefore = CpuMicroseconds(server.Id());
     for ([[maybe_unused]] auto once : state)
@@ -39,11 +51,13 @@ try {
     state.counters["cpu_us_per_ping"] = cpu / pings;
     state.counters["core_percent"] = 100 * cpu / std::chrono::duration<double, std::micro>(Watched).count();
     state.counters["KiB_per_connection"] = (ResidentKiB(server.Id()) - idle) / PeerCount;
+    state.counters["longest_quiet_s"] = crowd.LongestQuiet().count();
+    state.counters["dropped"] = crowd.dropped;
 } catch (const std::exception& fault) {
     state.SkipWithError(fault.what());
 }
 
-BENCHMARK(QuietPeers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(QuietPeers)->ArgName("stopped_s")->Arg(0)->Arg(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Runs `work` on a thread of its own, and keeps what it throws for the caller to rethrow after the join.
 std::jthread Beside(std::function<void()> work, std::exception_ptr& fault)
@@ -90,6 +104,8 @@ try {
     const int pings = crowd.pings - pingsBefore;
     state.counters["pings"] = pings;
     state.counters["cpu_us_per_ping"] = cpu / pings;
+    state.counters["longest_quiet_s"] = crowd.LongestQuiet().count();
+    state.counters["dropped"] = crowd.dropped;
     state.counters["median_ms"] = room.Latency(0.5);
     state.counters["p99_ms"] = room.Latency(0.99);
     state.counters["worst_ms"] = room.Latency(1);

@@ -95,7 +95,9 @@ private:
             const auto now = std::chrono::steady_clock::now();
             if (now < nextBeat)
                 continue;
-            peers_.Beat();
+            // The rooms' messages are served between the slices of a beat of many peers.
+            while (peers_.Beat())
+                co_await asio::post(io_, use_awaitable);
             // Keeps the pace, but never makes up for a stall with a run of beats.
             nextBeat = std::max(nextBeat, now - 2 * FlushTime) + SocketPeers::BeatTime;
         }

@@ -50,7 +50,8 @@ class SocketPeers::SocketPeer final : public Peer,
 public:
     SocketPeer(SocketPeers& owner, Socket socket) : owner_(owner), stream_(std::move(socket))
     {
-        owner_.peers_.insert(this);
+        owner_.peers_.push_back(this);
+        seat_ = owner_.peers_.size() - 1;
     }
 
     ~SocketPeer() override
@@ -58,7 +59,7 @@ public:
         phase_ = Phase::Closed;
         session_.reset();
         owner_.wheel_.Remove(*this);
-        owner_.peers_.erase(this);
+        owner_.Leave(*this);
     }
 
     void Start(const HttpRequest& upgrade, Service& service)
@@ -261,6 +262,8 @@ private:
     }
 
     SocketPeers& owner_;
+    /// Where it is in the owner's list.
+    std::size_t seat_ = 0;
     websocket::stream<Socket, false> stream_;
     std::unique_ptr<Session> session_;
     Phase phase_ = Phase::Opening;
@@ -288,10 +291,34 @@ std::optional<SocketPeers::Clock::time_point> SocketPeers::PingQuiet()
     return next;
 }
 
-void SocketPeers::Beat()
+bool SocketPeers::Beat()
 {
-    for (SocketPeer* peer : peers_)
-        peer->Beat();
+    // A peer that the beat drops stays in its seat until its last operation ends, on a later turn of the loop.
+    for (const std::size_t end = std::min(beaten_ + BeatSlice, peers_.size()); beaten_ < end; ++beaten_)
+        peers_[beaten_]->Beat();
+    if (beaten_ < peers_.size())
+        return true;
+    beaten_ = 0;
+    return false;
+}
+
+void SocketPeers::Seat(SocketPeer* peer, std::size_t seat)
+{
+    peers_[seat] = peer;
+    peer->seat_ = seat;
+}
+
+void SocketPeers::Leave(SocketPeer& peer)
+{
+    std::size_t seat = peer.seat_;
+    // The last that the beat has reached takes the seat, and the last of all takes its place.
+    if (seat < beaten_) {
+        --beaten_;
+        Seat(peers_[beaten_], seat);
+        seat = beaten_;
+    }
+    Seat(peers_.back(), seat);
+    peers_.pop_back();
 }
 
 void SocketPeers::DropAll(CloseCode code, std::string_view reason)

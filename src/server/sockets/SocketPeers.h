@@ -5,8 +5,9 @@
 #include "server/sockets/Socket.h"
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 namespace skyvale::server {
 
@@ -15,11 +16,15 @@ namespace skyvale::server {
 class SocketPeers {
 public:
     static constexpr std::chrono::milliseconds BeatTime{500};
+    /// A handler of the beat reaches this many peers at most, a tenth of a millisecond or so.
+    static constexpr std::size_t BeatSlice = 1024;
 
     /// Answers the upgrade request and opens a session of the service.
     void Adopt(Socket socket, const HttpRequest& upgrade, Service& service);
-    /// Once per `BeatTime`. Time is counted in beats, so a server that stood still blames nobody for it.
-    void Beat();
+    /// Once per `BeatTime`, a slice at a time: beats the next `BeatSlice` peers, and says whether some are left for a
+    /// call that should come once the loop has served whatever else waits. Time is counted in beats, so a server that
+    /// stood still blames nobody for it.
+    bool Beat();
     /// Pings those who have been quiet for long enough, a turn's worth at most, and says when to look again: nothing
     /// when more are due already, once the loop has served whatever else waits.
     std::optional<std::chrono::steady_clock::time_point> PingQuiet();
@@ -30,7 +35,13 @@ private:
     class SocketPeer;
     using Clock = std::chrono::steady_clock;
 
-    std::unordered_set<SocketPeer*> peers_;
+    /// Once a peer is gone, the last takes its seat, unless the beat under way would then miss it.
+    void Leave(SocketPeer& peer);
+    void Seat(SocketPeer* peer, std::size_t seat);
+
+    /// Those that the beat under way has reached come first.
+    std::vector<SocketPeer*> peers_;
+    std::size_t beaten_ = 0;
     /// Every open peer, until it is dropped.
     PingWheel wheel_{Clock::now()};
     /// Requests handed to the services since the quiet peers were last looked at.
