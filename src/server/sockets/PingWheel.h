@@ -23,11 +23,11 @@ public:
     static constexpr std::chrono::milliseconds PingAfter{3000};
     /// The first ping after a peer connects or speaks comes this much later at most, when thousands connected at once.
     /// However many come, they are spread over the whole of it.
+    static constexpr std::chrono::milliseconds Spread{1000};
     /// A second ping in a row that goes out later than this after its time gives the peer a new phase from the moment
     /// it went out, so that a crowd larger than the server can ping every interval is pinged a little less often, not
     /// later and later. Once is what a stall does, and keeps the phase.
     static constexpr std::chrono::milliseconds MostLate{250};
-    static constexpr std::chrono::milliseconds Spread{1000};
     /// How finely the times of quiet peers' pings are told apart while messages flow. One timer serves them all, and it
     /// wakes at most once a tick, however many are due.
     static constexpr std::chrono::milliseconds PingTick{2};
