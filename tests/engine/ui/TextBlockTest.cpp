@@ -221,6 +221,8 @@ TEST(TextBlock, EveryLetterOfAChatLineIsDrawnOnceAndJoinedWhereItsJoinerAsks)
         {QStringLiteral("\u200F\u2068ben\u2069:\u2068ب\u200D\u2069, \u2068anna\u2069:\u2068hi\u2069, "),
          QStringLiteral("\u200F\u2068ben\u2069:\u2068ب\u200D\u061C\u2069, \u2068anna\u2069:\u2068hi\u2069, "), true},
         {QStringLiteral("ok ه\u200D"), QStringLiteral("ok ه\u200D\u061C")},
+        {QStringLiteral("ben:\u2068ok ه\u200D and ب\u200Dok\u2069, "),
+         QStringLiteral("ben:\u2068ok ه\u200D\u061C and ب\u200D\u061Cok\u2069, ")},
         {QStringLiteral("ok ه"), QStringLiteral("ok ه")},
         {QStringLiteral("سلام ه\u200D"), QStringLiteral("سلام ه\u200D\u061C"), true},
     };

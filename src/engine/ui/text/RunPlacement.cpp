@@ -45,16 +45,27 @@ ShaperText ShaperText::ForJoiners(const QString& text)
         return AsItIs(text);
     ShaperText shaper;
     shaper.text_.reserve(text.size() + 1);
+    const auto letterAt = [&](qsizetype unit) {
+        return text[unit].isHighSurrogate() && unit + 1 < text.size()
+                   ? QChar::surrogateToUcs4(text[unit], text[unit + 1])
+                   : char32_t(text[unit].unicode());
+    };
+    const auto letterBefore = [&](qsizetype unit) {
+        return text[unit - 1].isLowSurrogate() && unit > 1 ? QChar::surrogateToUcs4(text[unit - 2], text[unit - 1])
+                                                           : char32_t(text[unit - 1].unicode());
+    };
     for (qsizetype unit = 0; unit < text.size(); ++unit) {
         shaper.text_ += text[unit];
         const bool joiner = text[unit] == ZeroWidthJoiner || text[unit] == ZeroWidthNonJoiner;
-        const bool leftAlone = unit + 1 == text.size() || Shaping::IsSteering(text[unit + 1].unicode());
-        if (!joiner || !leftAlone || unit == 0)
+        if (!joiner || unit == 0)
             continue;
-        const qsizetype before = unit - 1;
-        const char32_t letter = text[before].isLowSurrogate() && before > 0
-                                    ? QChar::surrogateToUcs4(text[before - 1], text[before])
-                                    : char32_t(text[before].unicode());
+        // Whatever follows that does not go the letter's way takes the joiner with it: the end of the text, a mark
+        // that steers the order, a space or a letter of the other direction.
+        const char32_t letter = letterBefore(unit);
+        const bool leftAlone = unit + 1 == text.size() || Shaping::IsSteering(text[unit + 1].unicode()) ||
+                               QChar::direction(letterAt(unit + 1)) != QChar::direction(letter);
+        if (!leftAlone)
+            continue;
         shaper.text_ += MarkOfTheClassOf(letter);
         shaper.added_.push_back(int(unit + 1));
     }

@@ -18,10 +18,11 @@ namespace skyvale::text {
 /// The text that the shaper lays out for a paragraph, and the way between its units and the paragraph's.
 ///
 /// A joiner keeps the letter before it in its joined form, but the shaper lets a joiner that ends a word go with what
-/// follows, away from its letter, where that is the end of the text or a mark that steers the order: as when a chat
-/// line that ends in "ه‍" is set apart from its sender's name. The shaper is handed a mark of the letter's own class
-/// after such a joiner, which keeps the two together and changes the order of nothing. Every other unit is handed on
-/// as it stands, so that the shaper orders the paragraph as the game does.
+/// follows, away from its letter, where that does not go the letter's way: the end of the text, a mark that steers the
+/// order, as when a chat line that ends in "ه‍" is set apart from its sender's name, or a space in a line that reads
+/// the other way. The shaper is handed a mark of the letter's own class after such a joiner, which keeps the two
+/// together and changes the order of nothing. Every other unit is handed on as it stands, so that the shaper orders the
+/// paragraph as the game does.
 class ShaperText {
 public:
     /// The text as it stands, for a paragraph that the shaper orders by itself.
