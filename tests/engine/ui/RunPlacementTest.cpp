@@ -37,12 +37,14 @@ PlacedLine Placed(const QString& text, const QString& shaped)
 TEST(RunPlacement, ALineThatTheShaperDrewInTheGamesOrderIsDrawnInOnePiece)
 {
     // Chat lines as they stream in and as they arrive together, with a run of nothing but marks at the start of the
-    // one that reads from the right.
+    // one that reads from the right, and fields.
     for (const QString& line :
          {QStringLiteral("ben:\u2068ok ه\u200D\u2069, "),
           QStringLiteral("\u200F\u2068bob\u2069:\u2068سارة: نلتقي 😀 good luck 12\u2069, "),
           QStringLiteral("\u200F\u2068ben\u2069:\u2068ب\u200D\u2069, \u2068anna\u2069:\u2068hi\u2069, "),
-          QStringLiteral("علي Ann 😀 علي Ann 😀")}) {
+          QStringLiteral("علي Ann 😀 علي Ann 😀"),
+          // A joiner after an emoji has no letter to keep, and gets no mark that would turn it.
+          QStringLiteral("ok سلام 👨\u200D سلام")}) {
         const PlacedLine placed = Placed(line, ShaperText::ForJoiners(line), line.isRightToLeft());
         EXPECT_TRUE(placed.movedAsOne) << line.toStdString();
         EXPECT_TRUE(std::ranges::none_of(placed.runs, [](const PlacedRun& run) { return bool(run.alone); }))

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace skyvale::text {
 namespace {
@@ -19,13 +20,15 @@ using namespace Shaping::Marks;
 /// How far apart two places the shaper drew may be and still count as one.
 constexpr double Touching = 0.5;
 
-/// A mark of the letter's own class, which takes the letter's side in every rule of the order.
-QChar MarkOfTheClassOf(char32_t letter)
+/// A mark of the letter's own class, which takes the letter's side in every rule of the order; none for what has no
+/// direction of its own, such as an emoji, which a mark would give one.
+std::optional<QChar> MarkOfTheClassOf(char32_t letter)
 {
     switch (QChar::direction(letter)) {
     case QChar::DirAL: return ArabicLetterMark;
     case QChar::DirR: return RightToLeftMark;
-    default: return LeftToRightMark;
+    case QChar::DirL: return LeftToRightMark;
+    default: return std::nullopt;
     }
 }
 
@@ -62,11 +65,12 @@ ShaperText ShaperText::ForJoiners(const QString& text)
         // Whatever follows that does not go the letter's way takes the joiner with it: the end of the text, a mark
         // that steers the order, a space or a letter of the other direction.
         const char32_t letter = letterBefore(unit);
+        const std::optional<QChar> mark = MarkOfTheClassOf(letter);
         const bool leftAlone = unit + 1 == text.size() || Shaping::IsSteering(text[unit + 1].unicode()) ||
                                QChar::direction(letterAt(unit + 1)) != QChar::direction(letter);
-        if (!leftAlone)
+        if (!mark || !leftAlone)
             continue;
-        shaper.text_ += MarkOfTheClassOf(letter);
+        shaper.text_ += *mark;
         shaper.added_.push_back(int(unit + 1));
     }
     return shaper;
